@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/support/TestFolders.h"
+
+namespace test {
+
+const std::string& dataFolder() {
+    static const std::string folder = [] {
+        std::string pattern = std::filesystem::temp_directory_path() / "tarnwick-test-XXXXXX";
+        if (!mkdtemp(pattern.data())) std::abort();
+        return pattern + "/";
+    }();
+    return folder;
+}
+
+std::string packageFolder() {
+    return buildFolder() + "share/tarnwick/package/";
+}
+
+std::string buildFolder() {
+    return BUILD_DIR;
+}
+
+std::string sourceFolder() {
+    return SOURCE_DIR;
+}
+
+} // namespace test
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    const int status = RUN_ALL_TESTS();
+    std::error_code ignored;
+    std::filesystem::remove_all(test::dataFolder(), ignored);
+    return status;
+}
