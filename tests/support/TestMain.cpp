@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/Object.h"
+#include "engine/files/FileSystem.h"
 #include "tests/support/TestFolders.h"
 
 namespace test {
@@ -34,8 +36,11 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::FileSystem::shared().setPackageRoot(test::packageFolder());
+    engine::FileSystem::shared().setWritablePath(test::dataFolder());
 
     const int status = RUN_ALL_TESTS();
+    engine::Object::drainPool();
     std::error_code ignored;
     std::filesystem::remove_all(test::dataFolder(), ignored);
     return status;

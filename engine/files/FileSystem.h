@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// The steps of which reading and changing files is made.
+enum class FileStep { Read, Create, Write, Sync, Rename, Remove, MakeFolder };
+
+/// Finds the package's files by name, and is the one place where files are read and changed.
+/// Set the paths at start-up; after that any thread may read and write.
+class FileSystem {
+public:
+    /// No file of the game comes near this size.
+    static constexpr std::size_t kMaxFileSize = 64 << 20;
+
+    static FileSystem& shared();
+
+    void setPackageRoot(std::string folder);
+    /// Ends in "/".
+    const std::string& getPackageRoot() const { return packageRoot_; }
+
+    /// Creates the folder; false when that fails.
+    bool setWritablePath(std::string folder);
+    /// Ends in "/".
+    const std::string& getWritablePath() const { return writablePath_; }
+
+    /// Folders within the package (or absolute ones), tried in order before the package root itself.
+    void setSearchPaths(std::vector<std::string> folders) { searchPaths_ = std::move(folders); }
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+    /// Where a name is found. An absolute path passes through, and so does a name that is found nowhere.
+    std::string fullPath(std::string_view name) const;
+    /// Whether a name or an absolute path is a file.
+    bool exists(std::string_view name) const;
+    bool isFolder(const std::string& path) const;
+
+    /// The whole file. Nothing when it is missing (quietly), or unreadable or too large (with a log line).
+    std::optional<std::string> read(std::string_view name) const;
+    /// At most the first `count` bytes.
+    std::optional<std::string> readStart(std::string_view name, std::size_t count) const;
+
+    /// Replaces the file atomically: after any failure or crash it holds the old bytes or the new. Logs a failure.
+    bool write(const std::string& path, std::string_view bytes) const;
+    /// True when the file is gone afterwards.
+    bool remove(const std::string& path) const;
+    /// Creates the folder and those above it; true when it exists afterwards.
+    bool makeFolder(const std::string& path) const;
+
+    /// The seam for tests: asked before each step, which fails when it answers false.
+    void setFaultInjector(std::function<bool(FileStep step, const std::string& path)> allows) {
+        allows_ = std::move(allows);
+    }
+
+private:
+    std::optional<std::string> find(std::string_view name) const;
+    bool allows(FileStep step, const std::string& path) const;
+
+    std::string packageRoot_ = "./";
+    std::string writablePath_ = "./";
+    std::vector<std::string> searchPaths_;
+    std::function<bool(FileStep, const std::string&)> allows_;
+};
+
+/// The folder part of a name with its closing "/", or "" when it has none.
+std::string folderOf(std::string_view name);
+
+} // namespace engine
