@@ -6,6 +6,9 @@ namespace engine {
 
 class Node;
 
+/// Sums of steps are not exact: a time this close to being due counts as due.
+inline constexpr double kTimeTolerance = 1e-5;
+
 /// Something that happens to a node over time. Actions.h makes the usual ones; a new kind overrides start, update and
 /// stop. An action serves one node at a time, and may be started again (a repeat does so).
 class Action : public Object {
@@ -35,6 +38,10 @@ protected:
     double elapsed_ = 0;
 
 private:
+    friend class Node;
+
+    unsigned startedInStep_ = 0;
+    bool advancing_ = false;
     Node* target_ = nullptr;
     float duration_ = 0;
     int tag_ = -1;

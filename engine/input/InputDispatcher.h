@@ -11,7 +11,7 @@ class Layer;
 
 /// Offers the finger and the back key to the layers that asked for them.
 /// Lower priority is asked first, and at equal priority the layer that registered last; z order plays no part.
-/// A layer that registers during a dispatch is first asked in the next; one that leaves is asked no more.
+/// Changes to who is registered take effect after the dispatch during which they are made.
 class InputDispatcher {
 public:
     static InputDispatcher& shared();

@@ -34,6 +34,7 @@ public:
 
     void setTouchEnabled(bool enabled) override;
     void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildren(bool cleanup = true) override;
     void onExit() override;
 
 protected:

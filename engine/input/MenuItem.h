@@ -78,8 +78,6 @@ public:
     void activate() override;
 
 private:
-    void stopZoom();
-
     RefPtr<Node> label_;
     Color3 enabledColor_;
     float restingScale_ = 1;

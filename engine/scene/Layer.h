@@ -39,6 +39,8 @@ protected:
     ~Layer() override;
 
 private:
+    void stopListening();
+
     int touchPriority_ = 0;
     bool touchEnabled_ = false;
     bool swallowsTouches_ = true;

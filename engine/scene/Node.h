@@ -30,7 +30,7 @@ public:
     static constexpr int kNoTag = -1;
 
     static Node* create() { return make<Node>(); }
-    Node() = default;
+    Node();
 
     // Placement
 
@@ -170,7 +170,8 @@ protected:
 private:
     friend class Scheduler;
 
-    void stepActions(float dt);
+    void stepActions(float dt, unsigned stepNumber);
+    void detach(Node& child, bool cleanup);
     Node* findChild(int tag) const;
     void insertInOrder(RefPtr<Node> child);
     template <class Visitor>

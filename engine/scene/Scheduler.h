@@ -12,7 +12,7 @@ class Node;
 class Timed;
 
 /// Passes time on to the game. In each step: all actions, then all updates, then all timers, each in the order in
-/// which they were started. What is started during one of these rounds first runs in the next round of its kind.
+/// which they were started. An action or a timer never runs in the step that started it.
 /// Game code uses it through Node and Timed.
 class Scheduler {
 public:
@@ -40,10 +40,12 @@ private:
     void addTimer(Timer timer);
     Timer* findTimer(const Timed* target, std::string_view name) const;
 
-    // What has ended is set to null here and swept out between rounds, so that a round keeps its place.
+    // What has ended is set to null here and swept out after the step, so that a running loop keeps its place.
     std::vector<Node*> acting_;
     std::vector<Timed*> updating_;
     std::vector<std::unique_ptr<Timer>> timers_;
+    /// Counts the steps, so that an action can tell the one that started it.
+    unsigned stepNumber_ = 0;
 };
 
 } // namespace engine

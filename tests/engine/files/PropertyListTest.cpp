@@ -1,0 +1,94 @@
+#include "engine/files/PropertyList.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/files/FileSystem.h"
+#include "tests/support/Stage.h"
+#include "tests/support/TestFolders.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+const std::string kSample = R"(<?xml version="1.0"?><!DOCTYPE plist><plist version="1.0"><dict>
+    <key>z</key><string>a &lt;b&gt; &amp; é</string>
+    <key>blank</key><string> </string>
+    <key>list</key><array><integer>7</integer><real>0.5</real><true/><false/><dict>
+    </dict></array>
+</dict></plist>)";
+
+} // namespace
+
+TEST(PropertyList, LoadsScalarsAsStringsAndWritesThemBack) {
+    const std::string path = test::dataFolder() + "sample.plist";
+    ASSERT_TRUE(plist::write(*plist::parse(kSample, "sample"), path));
+
+    const Dictionary* root = plist::readDictionary(path);
+    ASSERT_NE(root, nullptr);
+    EXPECT_THAT(root->keys(), ElementsAre("z", "blank", "list"));
+    EXPECT_EQ(root->valueForKey("z")->str(), "a <b> & é");
+    EXPECT_EQ(root->valueForKey("blank")->str(), " ");
+    const Array* list = root->get<Array>("list");
+    std::vector<std::string> scalars;
+    for (int i = 0; i < 4; ++i) scalars.push_back(list->at<String>(i)->str());
+    EXPECT_THAT(scalars, ElementsAre("7", "0.5", "1", "0"));
+    EXPECT_TRUE(list->at<Dictionary>(4)->empty());
+    EXPECT_EQ(plist::readArray(path), nullptr);
+}
+
+TEST(PropertyList, ADamagedListIsNullAndOneLogLine) {
+    std::vector<std::string> damaged = {"<plist><dict><key>a</key></dict></plist>",
+                                        "<plist><dict><string>a</string><string>b</string></dict></plist>",
+                                        "<plist><array><what/></array></plist>",
+                                        "<plist><array>text</array></plist>",
+                                        "<dict/>",
+                                        "<plist/>",
+                                        std::string(100, '\0')};
+    for (std::size_t length = 0; length < kSample.size(); ++length) damaged.push_back(kSample.substr(0, length));
+    std::string deep = "<plist>";
+    for (const char* tag : {"<array>", "</array>"}) {
+        for (int i = 0; i < 100000; ++i) deep += tag;
+    }
+    damaged.push_back(deep + "</plist>");
+
+    for (const std::string& xml : damaged) {
+        test::LogCapture log;
+        EXPECT_EQ(plist::parse(xml, "broken.plist"), nullptr) << xml.substr(0, 400);
+        EXPECT_THAT(log.lines, ElementsAre(HasSubstr("broken.plist")));
+    }
+}
+
+TEST(FileSystem, AFailedWriteLeavesTheOldFileAndNothingElse) {
+    FileSystem& files = FileSystem::shared();
+    const std::string path = test::dataFolder() + "save";
+    ASSERT_TRUE(files.write(path, "old"));
+    for (FileStep failing : {FileStep::Create, FileStep::Write, FileStep::Sync, FileStep::Rename}) {
+        files.setFaultInjector([failing](FileStep step, const std::string&) { return step != failing; });
+        EXPECT_FALSE(files.write(path, "new"));
+        EXPECT_EQ(files.read(path), "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(test::dataFolder()), {}), 1);
+    }
+}
+
+TEST(FileSystem, TriesSearchPathsInOrderThenTheRoot) {
+    FileSystem& files = FileSystem::shared();
+    const std::string root = test::dataFolder();
+    for (const char* name : {"large/a", "small/a", "small/b", "b", "c"}) {
+        ASSERT_TRUE(files.makeFolder(root + folderOf(name)) && files.write(root + name, name));
+    }
+    files.setPackageRoot(root);
+    files.setSearchPaths({"large", "small"});
+
+    EXPECT_EQ(files.read("a"), "large/a");
+    EXPECT_EQ(files.read("b"), "small/b");
+    EXPECT_EQ(files.read("c"), "c");
+    EXPECT_EQ(files.read(root + "b"), "b");
+    EXPECT_EQ(files.read("large"), std::nullopt);
+
+    std::filesystem::resize_file(root + "c", FileSystem::kMaxFileSize + 1);
+    EXPECT_EQ(files.read("c"), std::nullopt);
+}
