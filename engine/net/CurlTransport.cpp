@@ -71,7 +71,8 @@ public:
     ~Transfers() { cancelled_ = true; }
 
     void start(const HttpRequest& request, std::function<void(HttpResponse)> finish) {
-        running_.remove_if([](auto& job) { return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        running_.remove_if(
+            [](auto& job) { return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
         running_.push_back(std::async(std::launch::async, [this, request, finish = std::move(finish)] {
             HttpResponse response = Transfer(request, cancelled_).perform();
             if (!cancelled_) finish(std::move(response));

@@ -29,7 +29,9 @@ public:
     /// Where the design area lies on the surface, in whole pixels from its lower left corner.
     Rect getViewport() const;
     /// Pixels of the surface for each design point; 0 before there is one.
-    float getScaleY() const { return getDesignSize().height > 0 ? getViewport().size.height / getDesignSize().height : 0; }
+    float getScaleY() const {
+        return getDesignSize().height > 0 ? getViewport().size.height / getDesignSize().height : 0;
+    }
 
     /// Pixels are counted from the top left corner.
     Point surfaceToDesign(Point pixel) const;

@@ -15,8 +15,9 @@ namespace {
 class AudioTest : public testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
-        const std::string header = "RIFF\x24\x10\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xac\0\0\x88\x58\1\0\2\0\x10\0"
-                                   "data\0\x10\0\0"s;
+        const std::string header =
+            "RIFF\x24\x10\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xac\0\0\x88\x58\1\0\2\0\x10\0"
+            "data\0\x10\0\0"s;
         FileSystem::shared().write(test::dataFolder() + "hush.wav", header + std::string(0x1000, '\0'));
         FileSystem::shared().write(test::dataFolder() + "broken.wav", "RIFF");
         FileSystem::shared().setSearchPaths({test::dataFolder()});

@@ -1,0 +1,17 @@
+#include "KRKit/Services/KRThirdPartyLib.h"
+
+#include "KRKit/Java/KRJniHelper.h"
+#include "KRKit/Services/KRShareKitHelper.h"
+
+namespace korvane {
+
+void KRThirdPartyLib::initIAP() {
+    static bool started = false;
+    if (!std::exchange(started, true)) KRJniInitIAP();
+}
+
+void KRThirdPartyLib::initKRShareKit() {
+    KRShareKitHelper::initShareKit();
+}
+
+} // namespace korvane
