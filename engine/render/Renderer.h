@@ -52,6 +52,7 @@ private:
     Renderer();
 
     void use(const Target& target);
+    bool canShow(const Material& material, const Quad& inWorld) const;
     void flush();
     void submit(const Affine& verticesToWorld);
     void testMasks();
@@ -62,6 +63,7 @@ private:
     /// The part of the world that can show.
     Rect visible_;
     int maskDepth_ = 0;
+    bool drawingMask_ = false;
 
     std::vector<Quad> quads_;
     RefPtr<Texture> texture_;
