@@ -91,8 +91,10 @@ void RigNode::update(float dt) {
 }
 
 const Pose& RigNode::getPose() const {
-    if (animation_) poseAt(data_->getRig(), *animation_, static_cast<float>(time_), pose_);
-    else poseAtRest(data_->getRig(), pose_);
+    if (animation_)
+        poseAt(data_->getRig(), *animation_, static_cast<float>(time_), pose_);
+    else
+        poseAtRest(data_->getRig(), pose_);
     if (mixProgress_ < 1) mixPoses(interruptedPose_, mixProgress_, pose_);
     return pose_;
 }
