@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/input/Menu.h"
+
+/// A menu whose items see a touch before the AlertInfoBase around them swallows it.
+class AlertInfoMenu : public engine::Menu {
+public:
+    using Items = std::vector<engine::MenuItem*>;
+
+    static constexpr int kTouchPriority = -149;
+
+    static AlertInfoMenu* create(const Items& items = {}) { return engine::make<AlertInfoMenu>(items); }
+    static AlertInfoMenu* createWithItem(engine::MenuItem* item) { return create({item}); }
+
+    explicit AlertInfoMenu(const Items& items) : Menu(items) { setTouchPriority(kTouchPriority); }
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+/// The sound effects. GameSound.cpp holds their files.
+enum class Sfx {
+    Button = 1,
+    AlertShow = 2,
+    ClearBubble = 3,
+    BreakHeart = 4,
+    Ready = 6,
+    ChangeBubble = 7,
+    Win = 8,
+    Lose = 9,
+    Star = 10,
+    NewPoint = 11,
+    NoClearBubble = 12,
+    InScoreBall = 13,
+    ShootBubble = 14,
+    NewScore = 17,
+    ChooseBoosts = 18,
+    GameGoal = 19,
+    UseBoosts = 20,
+    Go = 21,
+    Coins = 22,
+    Lightning = 23,
+    WoodExplode = 24,
+    Good = 25,
+    Great = 26,
+    Excellent = 27,
+    FireBubble = 28,
+    EnergyBubble = 29,
+    IceBlast = 30,
+    CoinsAcross = 31,
+    BoxOpen = 32,
+    LockBomb = 33,
+    BombBubble = 34,
+    CoinsFly = 35,
+    BonusLife = 36,
+    CrossExplode = 37,
+    AddLessChange = 38,
+    AddLessBomb = 39,
+    AddLessQuimbs = 40,
+    BlackHoleBomb = 41,
+    BlackHoleIn = 42,
+};
+
+/// What the music channel plays.
+enum class SoundBackground { None = 0, Map = 1, Level = 2, Win = 3, Lose = 4 };
