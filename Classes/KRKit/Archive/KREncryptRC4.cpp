@@ -1,0 +1,41 @@
+#include "KRKit/Archive/KREncryptRC4.h"
+
+#include <array>
+#include <cstdint>
+#include <numeric>
+#include <utility>
+
+#include "KRKit/Archive/KRBase64Encode.h"
+
+namespace korvane {
+
+std::string KREncryptRC4::encrypt(std::string plain, std::string_view key) {
+    return KRBase64Encode::encode(KREncryptRC4RC4(std::move(plain), key));
+}
+
+std::string KREncryptRC4::decrypt(std::string_view cipher, std::string_view key) {
+    return KREncryptRC4RC4(KRBase64Encode::decode(cipher), key);
+}
+
+std::string KREncryptRC4RC4(std::string bytes, std::string_view key) {
+    if (key.empty()) return {};
+
+    std::array<std::uint8_t, 256> state;
+    std::iota(state.begin(), state.end(), 0);
+    std::uint8_t mixed = 0;
+    for (std::size_t place = 0; place < state.size(); ++place) {
+        mixed += state[place] + key[place % key.size()];
+        std::swap(state[place], state[mixed]);
+    }
+
+    std::uint8_t i = 0;
+    std::uint8_t j = 0;
+    for (char& byte : bytes) {
+        j += state[++i];
+        std::swap(state[i], state[j]);
+        byte ^= state[static_cast<std::uint8_t>(state[i] + state[j])];
+    }
+    return bytes;
+}
+
+} // namespace korvane
