@@ -92,6 +92,16 @@ RefPtr<T> makeOwned(Args&&... args) {
     return object;
 }
 
+/// Keeps an owned object alive to the end of the frame, so that a function can return it as a plain pointer.
+template <class T>
+T* autoreleased(const RefPtr<T>& object) {
+    if (object) {
+        object->retain();
+        object->autorelease();
+    }
+    return object;
+}
+
 /// The body of a static create(): makes a T and runs `init` (a member pointer, or a lambda taking T&) on it.
 /// Null when that returns false.
 ///     return engine::create<Dialog>(&Dialog::initWithLevel, level);

@@ -99,10 +99,22 @@ bool appendValue(pugi::xml_node parent, const Object& value, int depth) {
     return true;
 }
 
+RefPtr<Object> parseOwned(std::string_view xml, std::string_view name) {
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(
+        xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+    const pugi::xml_node top = document.child("plist").first_child();
+    RefPtr<Object> root = parsed && !top.next_sibling() ? readValue(top, 0) : nullptr;
+    if (!root) {
+        log("The property list %s is damaged: %s", std::string(name).c_str(),
+            parsed ? "unexpected contents" : parsed.description());
+    }
+    return root;
+}
+
 template <class T>
 T* readRoot(std::string_view name, const char* kind) {
-    const std::optional<std::string> xml = FileSystem::shared().read(name);
-    Object* root = xml ? parse(*xml, name) : nullptr;
+    Object* root = autoreleased(readOwned(name));
     T* wanted = dynamic_cast<T*>(root);
     if (root && !wanted) log("The property list %s does not hold %s", std::string(name).c_str(), kind);
     return wanted;
@@ -111,19 +123,12 @@ T* readRoot(std::string_view name, const char* kind) {
 } // namespace
 
 Object* parse(std::string_view xml, std::string_view name) {
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(
-        xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
-    const pugi::xml_node top = document.child("plist").first_child();
-    const RefPtr<Object> root = parsed && !top.next_sibling() ? readValue(top, 0) : nullptr;
-    if (!root) {
-        log("The property list %s is damaged: %s", std::string(name).c_str(),
-            parsed ? "unexpected contents" : parsed.description());
-        return nullptr;
-    }
-    root->retain();
-    root->autorelease();
-    return root;
+    return autoreleased(parseOwned(xml, name));
+}
+
+RefPtr<Object> readOwned(std::string_view name) {
+    const std::optional<std::string> xml = FileSystem::shared().read(name);
+    return xml ? parseOwned(*xml, name) : nullptr;
 }
 
 Dictionary* readDictionary(std::string_view name) {

@@ -16,6 +16,8 @@ Object* parse(std::string_view xml, std::string_view name);
 /// Null also when the file is missing (quietly) or holds something else.
 Dictionary* readDictionary(std::string_view name);
 Array* readArray(std::string_view name);
+/// Leaves nothing in the pool, for threads that never drain theirs.
+RefPtr<Object> readOwned(std::string_view name);
 
 /// Nothing, with a log line, when the tree holds anything but dictionaries, arrays, strings and numbers.
 std::optional<std::string> serialize(const Object& root);

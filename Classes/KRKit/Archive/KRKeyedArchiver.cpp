@@ -2,7 +2,7 @@
 
 #include "KRKit/Archive/KRCoder.h"
 #include "KRKit/Archive/KREncryptRC4.h"
-#include "KRKit/Bridge/KRJniHelper.h"
+#include "KRKit/Java/KRJniHelper.h"
 #include "KRKit/Services/KRUmengHelper.h"
 #include "KRKit/Json/KRJSON.h"
 #include "engine/core/Log.h"

@@ -5,7 +5,7 @@
 
 #include "KRKit/Language/KRLocalizedString.h"
 #include "KRKit/Services/KRGameCommon.h"
-#include "engine/core/Locale.h"
+#include "engine/text/Locale.h"
 
 namespace korvane {
 namespace {
