@@ -177,7 +177,8 @@ bool KRJsonParser::scanRestOfString(std::string& text) {
         text.append(run, next_);
 
         if (accept('"')) return true;
-        if (!accept('\\')) return fail(KRJsonError::ControlCharacter, format("Unescaped control character '0x%x'", *next_));
+        if (!accept('\\'))
+            return fail(KRJsonError::ControlCharacter, format("Unescaped control character '0x%x'", *next_));
         if (!scanEscape(text)) return false;
     } while (*next_);
     return fail(KRJsonError::EndOfInput, "Unexpected EOF while parsing string");

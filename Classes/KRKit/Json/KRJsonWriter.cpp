@@ -50,7 +50,8 @@ bool KRJsonWriter::appendDictionary(const Dictionary& dictionary) {
         beginItem(isFirst);
         appendString(key);
         json_ += humanReadable() ? " : " : ":";
-        if (!appendObject(value)) return fail(KRJsonError::Unsupported, "Unsupported value for key " + key + " in object");
+        if (!appendObject(value))
+            return fail(KRJsonError::Unsupported, "Unsupported value for key " + key + " in object");
     }
     closeContainer('}', dictionary.empty());
     return true;
