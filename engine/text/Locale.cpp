@@ -4,15 +4,17 @@
 
 namespace engine {
 
-std::string systemLanguage() {
+std::string systemLocale() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (!value || !*value) continue;
-        const std::string locale = value;
-        const std::string language = locale.substr(0, locale.find_first_of("_-.@"));
-        return language.size() == 2 ? language : "en";
+        if (const char* value = std::getenv(variable); value && *value) return value;
     }
-    return "en";
+    return {};
+}
+
+std::string systemLanguage() {
+    const std::string locale = systemLocale();
+    const std::string language = locale.substr(0, locale.find_first_of("_-.@"));
+    return language.size() == 2 ? language : "en";
 }
 
 } // namespace engine

@@ -1,7 +1,10 @@
 #include "KRKit/Java/KRJniHelper.h"
 
+#include "BuildSettings.h"
 #include "KRKit/Ads/KRVideoAdPriority.h"
 #include "KRKit/KRGameDelegate.h"
+#include "KRKit/Language/Localized.h"
+#include "engine/core/Log.h"
 #include "engine/java/JavaBridge.h"
 #include "engine/scene/View.h"
 
@@ -154,6 +157,29 @@ void KRJniInitVideoAds(const KRVideoAdPriority* priority) {
 
 void KRJniRequestLocalizedPrice() {
     java::call(kHelper, "requestLocalizedPrice", KRGameDelegate::current().getAllProductIds());
+}
+
+void KRJniPurchaseProduct(Object* product) {
+    if (const auto id = product ? KRGameDelegate::current().getProductId(*product) : std::nullopt) {
+        java::call(kHelper, "purchaseProduct", *id);
+    } else {
+        KRJniReportInvalidProduct(product);
+    }
+}
+
+void KRJniReportInvalidProduct(Object* product) {
+    const std::string message = localizedText("InvalidProduct", "Text/InAppPurchase.plist");
+    KRGameDelegate::current().purchaseProductFailed(product, message.c_str(), KRGameDelegate::kInvalidProduct);
+}
+
+void KRJniOpenSupportMail() {
+    const char* platform = byLanguage(
+        "for Android", {{KRLanguageType::Chinese, "Android"}, {KRLanguageType::TraditionalChinese, "Android"}});
+    const char* name = KRJniGetAppName()->c_str();
+    const char* version = KRJniGetAppVersion()->c_str();
+    const std::string subject = format("%s %s V%s %s", name, platform, version, localizedText("Support").c_str());
+    java::call(kHelper, "openSupportMail", std::string(settings::kSupportAddress), subject,
+               localizedText("SupportMessage"), localizedText("Send"));
 }
 
 int KRJniGetCurrentChannel() {

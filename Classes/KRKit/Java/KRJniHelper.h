@@ -31,6 +31,8 @@ void KRJniInitIAP();
 void KRJniRequestLocalizedPrice();
 /// A product that cannot be bought is reported as a failed purchase.
 void KRJniPurchaseProduct(engine::Object* product);
+/// Fails the purchase of a product that the configuration lacks; it may be null.
+void KRJniReportInvalidProduct(engine::Object* product);
 
 engine::String* KRJniGetAppName();
 engine::String* KRJniGetAppVersion();
