@@ -85,6 +85,7 @@ void Renderer::drawQuad(const Material& material, const Affine& toWorld, const Q
         blend_ = material.blend;
     }
     translucent_ |= !allCorners(quad, [](const Vertex& v) { return v.color.a == 255; });
+    tinted_ |= !allCorners(quad, [](const Vertex& v) { return v.color == premultiplied(kWhite, 255); });
     if (material.program) {
         program_ = material.program;
         quads_.push_back(quad);
@@ -109,17 +110,20 @@ void Renderer::drawRect(const Affine& toWorld, Size size, Color4 color) {
     drawQuad({}, toWorld, Quad::of({{}, size}, {}, premultiplied({color.r, color.g, color.b}, color.a)));
 }
 
+ShaderProgram* Renderer::batchProgram() const {
+    const ShaderCache& shaders = ShaderCache::shared();
+    if (program_) return program_;
+    if (!texture_) return shaders.getColorProgram();
+    return tinted_ ? shaders.getTextureProgram() : shaders.getUntintedProgram();
+}
+
 void Renderer::flush() {
     if (!quads_.empty()) submit({});
 }
 
 void Renderer::submit(const Affine& verticesToWorld) {
     ++drawCalls_;
-    const ShaderCache& shaders = ShaderCache::shared();
-    ShaderProgram* standard = texture_ ? shaders.getTextureProgram() : shaders.getColorProgram();
-    ShaderProgram* program = program_ ? program_ : standard;
-
-    if (gl::hasContext() && (!texture_ || texture_->bind()) && program->use(projection_ * verticesToWorld)) {
+    if (gl::hasContext() && (!texture_ || texture_->bind()) && batchProgram()->use(projection_ * verticesToWorld)) {
         // Blending is much of the cost of a pixel in software, and the largest pictures are opaque.
         const bool covers = !program_ && !translucent_ && blend_ == kBlendNormal && (!texture_ || texture_->isOpaque());
         setCapability(GL_BLEND, !covers);
@@ -136,6 +140,7 @@ void Renderer::submit(const Affine& verticesToWorld) {
     texture_.reset();
     program_ = nullptr;
     translucent_ = false;
+    tinted_ = false;
 }
 
 void Renderer::setScissor(const std::optional<Rect>& area) {

@@ -53,6 +53,7 @@ private:
 
     void use(const Target& target);
     bool canShow(const Material& material, const Quad& inWorld) const;
+    ShaderProgram* batchProgram() const;
     void flush();
     void submit(const Affine& verticesToWorld);
     void testMasks();
@@ -70,6 +71,7 @@ private:
     ShaderProgram* program_ = nullptr;
     Blend blend_;
     bool translucent_ = false;
+    bool tinted_ = false;
     int drawCalls_ = 0;
 };
 

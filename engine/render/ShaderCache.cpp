@@ -4,6 +4,7 @@ namespace engine {
 namespace {
 
 constexpr const char* kTextureStage = "void main() { gl_FragColor = v_color * texture2D(u_texture, v_texCoord); }";
+constexpr const char* kUntintedStage = "void main() { gl_FragColor = texture2D(u_texture, v_texCoord); }";
 constexpr const char* kColorStage = "void main() { gl_FragColor = v_color; }";
 constexpr const char* kAlphaTestStage = R"(
 uniform float u_alphaThreshold;
@@ -26,6 +27,7 @@ ShaderCache& ShaderCache::shared() {
 
 ShaderCache::ShaderCache()
     : texture_(withStandardVertices(kTextureStage)),
+      untinted_(withStandardVertices(kUntintedStage)),
       color_(withStandardVertices(kColorStage)),
       alphaTest_(withStandardVertices(kAlphaTestStage)) {}
 

@@ -18,6 +18,8 @@ public:
     void add(const std::string& key, ShaderProgram* program);
 
     ShaderProgram* getTextureProgram() const { return texture_; }
+    /// Ignores the vertex colour, which makes it cheaper in software.
+    ShaderProgram* getUntintedProgram() const { return untinted_; }
     ShaderProgram* getColorProgram() const { return color_; }
     /// Draws only the pixels whose texture alpha is above the threshold, which is set for all its users.
     ShaderProgram* getAlphaTestProgram(float threshold) const;
@@ -26,6 +28,7 @@ private:
     ShaderCache();
 
     RefPtr<ShaderProgram> texture_;
+    RefPtr<ShaderProgram> untinted_;
     RefPtr<ShaderProgram> color_;
     RefPtr<ShaderProgram> alphaTest_;
     Map<std::string, ShaderProgram> programs_;

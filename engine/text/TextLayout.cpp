@@ -83,8 +83,10 @@ TextLayout::TextLayout(const std::string& text, const TextStyle& style, float sc
     PangoRectangle lines;
     pango_layout_get_pixel_extents(layout, nullptr, &lines);
     margin_ = std::clamp(static_cast<int>(style.fontSize * scale / 4), 1, Image::kMaxSide / 4);
+    // Even sides keep a centred label on whole pixels.
     const auto side = [this](float given, int needed) {
-        return std::min(given > 0 ? static_cast<int>(std::lround(given)) : needed, Image::kMaxSide - 2 * margin_);
+        return std::min(given > 0 ? static_cast<int>(std::lround(given)) : needed + needed % 2,
+                        Image::kMaxSide - 2 * margin_);
     };
     width_ = side(box.width, lines.width);
     height_ = side(box.height, lines.height);
