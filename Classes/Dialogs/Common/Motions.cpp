@@ -31,7 +31,8 @@ Action* twoSwells() {
 } // namespace
 
 Action* pop() {
-    return sequence(scaleTo(0.2f, 1.3f, 1.1f), scaleTo(0.1f, 0.5f, 0.6f), scaleTo(0.1f, 1.1f), scaleTo(0.1f, 0.8f, 0.9f), scaleTo(0.1f, 1));
+    return sequence(scaleTo(0.2f, 1.3f, 1.1f), scaleTo(0.1f, 0.5f, 0.6f), scaleTo(0.1f, 1.1f),
+                    scaleTo(0.1f, 0.8f, 0.9f), scaleTo(0.1f, 1));
 }
 
 void popIn(Node* node, float wait, Action* afterwards) {
@@ -58,24 +59,29 @@ void dropIn(Node* panel, float dip, Then then) {
 }
 
 void liftOut(Node* panel, float dip, Then then) {
-    panel->runAction(sequence(sineOut(moveTo(0.15f, middle(0, dip - kSwing))), sineIn(moveTo(0.3f, aboveWindow(panel))), call(std::move(then))));
+    panel->runAction(sequence(sineOut(moveTo(0.15f, middle(0, dip - kSwing))), sineIn(moveTo(0.3f, aboveWindow(panel))),
+                              call(std::move(then))));
 }
 
 void stepAside(Node* panel, Then then) {
-    panel->runAction(sequence(sineOut(moveTo(0.15f, middle(kSwing))), sineIn(moveTo(0.3f, middle(-winSize().width))), call(std::move(then))));
+    panel->runAction(sequence(sineOut(moveTo(0.15f, middle(kSwing))), sineIn(moveTo(0.3f, middle(-winSize().width))),
+                              call(std::move(then))));
 }
 
 void stepBack(Node* panel, Then then) {
-    panel->runAction(sequence(sineOut(moveTo(0.3f, middle(kSwing))), sineIn(moveTo(0.15f, middle())), call(std::move(then))));
+    panel->runAction(
+        sequence(sineOut(moveTo(0.3f, middle(kSwing))), sineIn(moveTo(0.15f, middle())), call(std::move(then))));
 }
 
 void slideInFromRight(Node* panel, Then then) {
     panel->setPosition(rightOfWindow(panel));
-    panel->runAction(sequence(sineOut(spawn(moveTo(kSlideSeconds, middle()), fadeTo(kSlideSeconds, 255))), call(std::move(then))));
+    panel->runAction(
+        sequence(sineOut(spawn(moveTo(kSlideSeconds, middle()), fadeTo(kSlideSeconds, 255))), call(std::move(then))));
 }
 
 void slideOutToRight(Node* panel, Then then) {
-    panel->runAction(sequence(spawn(moveTo(kSlideSeconds, rightOfWindow(panel)), fadeTo(kSlideSeconds, 0)), call(std::move(then))));
+    panel->runAction(
+        sequence(spawn(moveTo(kSlideSeconds, rightOfWindow(panel)), fadeTo(kSlideSeconds, 0)), call(std::move(then))));
 }
 
 void fadeShadowIn(Node* shadow, std::uint8_t opacity, float seconds) {

@@ -86,7 +86,8 @@ void centerImages(MenuItemSprite* item) {
 }
 
 MenuItemSprite* captionedButton(const Frames& plates, const Frames& captions, float raise, OnPress onPress) {
-    return button(captionedPlate(plates.normal, captions.normal, raise), captionedPlate(plates.pressed, captions.pressed, raise), std::move(onPress));
+    return button(captionedPlate(plates.normal, captions.normal, raise),
+                  captionedPlate(plates.pressed, captions.pressed, raise), std::move(onPress));
 }
 
 void setCaptions(MenuItemSprite* item, const Frames& captions) {
