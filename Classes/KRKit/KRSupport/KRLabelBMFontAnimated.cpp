@@ -1,0 +1,100 @@
+#include "KRKit/KRSupport/KRLabelBMFontAnimated.h"
+
+#include <algorithm>
+
+#include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+using namespace engine::actions;
+
+namespace {
+
+std::uint8_t toOpacity(float value) {
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f));
+}
+
+} // namespace
+
+KRLabelBMFontAnimated* KRLabelBMFontAnimated::create(std::string_view text, const std::string& fontFile, float width,
+                                                     KRTextAlignment alignment, Point imageOffset) {
+    return engine::create<KRLabelBMFontAnimated>(&KRLabelBMFont::initWithString, text, fontFile, width, alignment,
+                                                 imageOffset);
+}
+
+Node* KRLabelBMFontAnimated::glyphAt(int index, const char* message) const {
+    if (index >= 0 && index < std::ssize(glyphs())) return glyphs()[index];
+    log("KRLabelBMFontAnimated%s index out of bounds", message);
+    return nullptr;
+}
+
+void KRLabelBMFontAnimated::setCharScale(int index, float scale) {
+    if (Node* glyph = glyphAt(index, " - Could not set character sprite scale,")) glyph->setScale(scale);
+}
+
+void KRLabelBMFontAnimated::setCharOpacity(int index, float opacity) {
+    if (Node* glyph = glyphAt(index, " - Could not set character sprite opacity,")) {
+        glyph->setOpacity(toOpacity(opacity));
+    }
+}
+
+void KRLabelBMFontAnimated::setCharRotation(int index, float degrees) {
+    if (Node* glyph = glyphAt(index, " - Could not set character sprite rotation,")) glyph->setRotation(degrees);
+}
+
+void KRLabelBMFontAnimated::setAllCharsScale(float scale) {
+    for (Node* glyph : glyphs()) glyph->setScale(scale);
+}
+
+void KRLabelBMFontAnimated::setAllCharsOpacity(float opacity) {
+    for (Node* glyph : glyphs()) glyph->setOpacity(toOpacity(opacity));
+}
+
+void KRLabelBMFontAnimated::setAllCharsRotation(float degrees) {
+    for (Node* glyph : glyphs()) glyph->setRotation(degrees);
+}
+
+void KRLabelBMFontAnimated::offsetAllCharsPositionBy(Point offset) {
+    for (Node* glyph : glyphs()) glyph->setPosition(glyph->getPosition() + offset);
+}
+
+void KRLabelBMFontAnimated::stopActionsOnAllSprites() {
+    for (Node* glyph : glyphs()) glyph->stopAllActions();
+}
+
+void KRLabelBMFontAnimated::runActionOnSpriteAtIndex(int index, Action* action) {
+    if (Node* glyph = glyphAt(index, "::runActionOnSpriteAtIndex -")) glyph->runAction(action);
+}
+
+void KRLabelBMFontAnimated::runActionOnAllSprites(const ActionMaker& action, bool remove, Callback callback) {
+    runInTurn(glyphs(), action, 0, remove, std::move(callback));
+}
+
+void KRLabelBMFontAnimated::runActionOnAllSpritesSequentially(const ActionMaker& action, float duration, bool remove,
+                                                              Callback callback) {
+    if (hasTwoGlyphs(__func__)) runInTurn(glyphs(), action, duration, remove, std::move(callback));
+}
+
+void KRLabelBMFontAnimated::runActionOnAllSpritesSequentiallyReverse(const ActionMaker& action, float duration,
+                                                                     bool remove, Callback callback) {
+    if (!hasTwoGlyphs(__func__)) return;
+    runInTurn({glyphs().rbegin(), glyphs().rend()}, action, duration, remove, std::move(callback));
+}
+
+bool KRLabelBMFontAnimated::hasTwoGlyphs(const char* function) const {
+    if (glyphs().size() >= 2) return true;
+    log("KRLabelBMFontAnimated - %s() requires at least 2 children to operate", function);
+    return false;
+}
+
+void KRLabelBMFontAnimated::runInTurn(const Vector<Node>& order, const ActionMaker& action, float duration, bool remove,
+                                      Callback callback) {
+    const float gap = order.size() > 1 ? duration / static_cast<float>(order.size() - 1) : 0;
+    for (std::size_t turn = 0; turn < order.size(); ++turn) {
+        std::vector<Action*> steps{delay(gap * static_cast<float>(turn)), action()};
+        const bool isLast = turn + 1 == order.size();
+        if (isLast && callback) steps.push_back(call(callback));
+        if (isLast && remove) steps.push_back(removeSelf());
+        order[turn]->runAction(sequence(steps));
+    }
+}
