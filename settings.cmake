@@ -48,3 +48,4 @@ foreach(account
 )
     set(TARNWICK_${account} "" CACHE STRING "Account id or key")
 endforeach()
+set(TARNWICK_FONT_FOLDER "/usr/share/fonts" CACHE PATH "Where the fonts of packages.txt are installed")
