@@ -21,7 +21,7 @@ RigData* RigData::loadArmature(const std::string& file) {
 
 RigData* RigData::loadSkeleton(const std::string& jsonFile, const std::string& atlasFile, float scale) {
     auto rig = readRig(jsonFile);
-    if (rig) rig->sheets = {atlasFile};
+    if (rig && !contains(rig->sheets, atlasFile)) rig->sheets.push_back(atlasFile);
     return withPictures(std::move(rig), scale);
 }
 

@@ -15,7 +15,7 @@ class RigData : public Object {
 public:
     /// Loads the sheets that the file names. Null, with a log line, when the file or a sheet is absent or damaged.
     static RigData* loadArmature(const std::string& file);
-    /// The pictures come from the sheet `atlasFile`. `scale` is design points for each pixel of the art.
+    /// Loads the sheet `atlasFile` too. `scale` is design points for each pixel of the art.
     static RigData* loadSkeleton(const std::string& jsonFile, const std::string& atlasFile, float scale);
 
     RigData(Rig rig, float scale);

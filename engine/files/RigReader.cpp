@@ -104,7 +104,8 @@ public:
         const std::string_view leaf = fileName.substr(folder.size());
         const std::string stem(leaf.substr(0, leaf.rfind('.')));
         rig_.name = root.value("name", stem);
-        for (const std::string& sheet : root.value("sheets", std::vector{stem + "0.plist"})) {
+        const std::string ownSheet = stem + (leaf.ends_with(".json") ? ".atlas" : "0.plist");
+        for (const std::string& sheet : root.value("sheets", std::vector{ownSheet})) {
             rig_.sheets.push_back(folderOf(sheet).empty() ? folder + sheet : sheet);
         }
 

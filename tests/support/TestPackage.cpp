@@ -1,7 +1,7 @@
 #include "tests/support/TestPackage.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "engine/files/FileSystem.h"
 #include "engine/files/PackedTexture.h"

@@ -1,5 +1,6 @@
 #include "KRKit/KRSupport/KRParticleData.h"
 
+#include "KRKit/Archive/KRBase64Encode.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/Inflate.h"
@@ -36,20 +37,8 @@ void KRParticleData::initTexture(const Dictionary& definition, const std::option
 }
 
 std::string KRParticleData::base64DecodeInPaticle(std::string_view text) {
-    static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string bytes;
-    std::size_t bits = 0;
-    int bitCount = 0;
-    for (const char letter : text.substr(0, text.find('='))) {
-        const std::size_t digit = kAlphabet.find(letter);
-        if (digit == std::string_view::npos) continue;
-        bits = bits << 6 | digit;
-        bitCount += 6;
-        if (bitCount < 8) continue;
-        bitCount -= 8;
-        bytes += static_cast<char>(bits >> bitCount);
-    }
-    if (bitCount != 6) return bytes;
+    // The closing "=" makes an incomplete last group count.
+    if (auto bytes = korvane::KRBase64Encode::decodeBase64(std::string(text) + '=')) return std::move(*bytes);
     log("base64Decode: encoding incomplete: at least 2 bits missing");
     log("Base64Utils: error decoding");
     return {};

@@ -70,10 +70,14 @@ TEST_F(Labels, WrappingLosesNoCharacter) {
         float width;
         bool anywhere;
         std::u32string wrapped;
-    } cases[] = {{U"aa bb  aaa b", 70, false, U"aa bb\naaa b"}, {U"aaaaaa b", 30, false, U"aaaaaa\nb"},
-                 {U"a\n\nbbb aa", 30, false, U"a\n\nbbb\naa"},  {U"я яяяяя", 30, true, U"я я\nяяя\nя"},
-                 {U"a??bb", 20, true, U"a??b\nb"},              {U"ab", 3, true, U"a\nb"}};
-    for (const auto& [text, width, anywhere, wrapped] : cases) EXPECT_EQ(wrapText(font, text, width, anywhere), wrapped);
+    } cases[] = {{U"aa bb  aaa b", 70, false, U"aa bb\naaa b"},
+                 {U"aaaaaa b", 30, false, U"aaaaaa\nb"},
+                 {U"a\n\nbbb aa", 30, false, U"a\n\nbbb\naa"},
+                 {U"я яяяяя", 30, true, U"я я\nяяя\nя"},
+                 {U"a??bb", 20, true, U"a??b\nb"},
+                 {U"ab", 3, true, U"a\nb"}};
+    for (const auto& [text, width, anywhere, wrapped] : cases)
+        EXPECT_EQ(wrapText(font, text, width, anywhere), wrapped);
 }
 
 TEST_F(Labels, FontLabelsKernAlignAndWrapInPoints) {
@@ -120,11 +124,10 @@ TEST_F(Labels, TheTypewriterShowsGlyphsInTurnAndThenCallsBack) {
 
 TEST_F(Labels, EffectsBringEveryGlyphHomeHoweverFewThereAre) {
     using Label = KRLabelBMFontAnimated;
-    const std::function<void(Label*)> effects[] = {[](Label* label) { label->animateJump(1, 20); },
-                                                   [](Label* label) { label->animateInRevealFromLeft(1); },
-                                                   [](Label* label) { label->animateInSpin(1, 2); },
-                                                   [](Label* label) { label->animateStretchElastic(1, 1, 2); },
-                                                   [](Label* label) { label->animateInVortex(1, 1); }};
+    const std::function<void(Label*)> effects[] = {
+        [](Label* label) { label->animateJump(1, 20); }, [](Label* label) { label->animateInRevealFromLeft(1); },
+        [](Label* label) { label->animateInSpin(1, 2); }, [](Label* label) { label->animateStretchElastic(1, 1, 2); },
+        [](Label* label) { label->animateInVortex(1, 1); }};
     for (const char* text : {"", "a", "abcab"}) {
         for (const auto& effect : effects) {
             Label* label = stage.add(Label::create(text, "font.fnt"));

@@ -16,8 +16,9 @@ TEST(ParticleData, FindsItsTextureBesideTheFileOrWithinIt) {
     definition->setString("textureFileName", "Particle/x.png");
     definition->setString("maxRadius", "30");
     // A gzipped picture of 2 x 1 pixels.
-    const std::string embedded = "H4sIAAAAAAACA+sM8HPn5ZLiYmBg4PX0cAkC0kxAzMjBBiS/KNV3ASluTxfH\n"
-                                 "kIo5yT/4WRmUn7L/7DKp2AwUZvB09XNZ55TQBABvP/G8RAAAAA==";
+    const std::string embedded =
+        "H4sIAAAAAAACA+sM8HPn5ZLiYmBg4PX0cAkC0kxAzMjBBiS/KNV3ASluTxfH\n"
+        "kIo5yT/4WRmUn7L/7DKp2AwUZvB09XNZ55TQBABvP/G8RAAAAA==";
     definition->setString("textureImageData", embedded);
     package.write("Effects/a.plist", plist::serialize(*definition).value());
     package.writePng("Effects/x.png", {4, 4});

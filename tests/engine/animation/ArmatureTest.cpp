@@ -6,10 +6,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/animation/PhysicsSprite.h"
 #include "engine/animation/Skeleton.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
-#include "engine/render/Window.h"
-#include "tests/support/Stage.h"
+#include "tests/support/Screen.h"
 #include "tests/support/TestPackage.h"
 
 using namespace engine;
@@ -28,7 +26,7 @@ protected:
 
     static constexpr const char* kFile = "Art/Box.ExportJson";
     test::TestPackage package;
-    test::Stage stage{{100, 100}};
+    test::Screen stage{{100, 100}};
 };
 
 TEST_F(Animations, PlayOnceEndsOnTimeAndMayRemoveItsNode) {
@@ -79,8 +77,6 @@ TEST_F(Animations, ADamagedFileGivesNullAndOneLine) {
 }
 
 TEST_F(Animations, DrawsInPixelsOfTheArtEvenAfterItsFileIsRemoved) {
-    const auto window = Window::open({.size = {100, 100}, .offscreen = true});
-    ASSERT_TRUE(window);
     ArmatureCache::shared().addFile(kFile);
     Armature* box = stage.add(Armature::create("Box"));
     box->setPosition({10, 20});
@@ -91,8 +87,7 @@ TEST_F(Animations, DrawsInPixelsOfTheArtEvenAfterItsFileIsRemoved) {
     EXPECT_EQ(TextureCache::shared().find("Art/Box0.pvr.ccz"), nullptr);
 
     stage.wait(1);
-    Director::shared().draw();
-    const Image screen = window->readPixels();
+    const Image screen = stage.capture();
     // 80 pixels of the art are 50 points, so the lid covers x 60 to 70 and, from the top, y 70 to 80.
     for (const auto& [x, y] : {std::pair{60, 70}, {69, 79}}) EXPECT_EQ(screen.at(x, y), (Color4{128, 0, 0, 255}));
     for (const auto& [x, y] : {std::pair{59, 75}, {70, 75}, {65, 69}, {65, 80}}) EXPECT_EQ(screen.at(x, y).r, 0);

@@ -4,8 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/TextureCache.h"
-#include "engine/render/Window.h"
-#include "tests/support/Stage.h"
+#include "tests/support/Screen.h"
 #include "tests/support/TestPackage.h"
 
 using namespace engine;
@@ -47,9 +46,7 @@ TEST(ParticleSystem, RefusesOnlyWhatCannotRun) {
 TEST(ParticleSystem, ParticlesMoveByModeAndStayBehindByPositionType) {
     const test::TestPackage package;
     package.writePng("dot.png", {4, 4});
-    const auto window = Window::open({.size = {100, 100}, .offscreen = true});
-    ASSERT_TRUE(window);
-    const test::Stage stage({100, 100});
+    const test::Screen stage({100, 100});
 
     using enum ParticlePositionType;
     const struct {
@@ -83,8 +80,7 @@ TEST(ParticleSystem, ParticlesMoveByModeAndStayBehindByPositionType) {
         parent->setPositionX(20);
         system->setPositionY(80);
 
-        Director::shared().draw();
-        EXPECT_EQ(window->readPixels().at(static_cast<int>(expected.x), 100 - static_cast<int>(expected.y)),
+        EXPECT_EQ(stage.capture().at(static_cast<int>(expected.x), 100 - static_cast<int>(expected.y)),
                   (Color4{0, 255, 0, 255}))
             << expected;
         parent->removeFromParent();
