@@ -38,8 +38,5 @@ void KRParticleData::initTexture(const Dictionary& definition, const std::option
 
 std::string KRParticleData::base64DecodeInPaticle(std::string_view text) {
     // The closing "=" makes an incomplete last group count.
-    if (auto bytes = korvane::KRBase64Encode::decodeBase64(std::string(text) + '=')) return std::move(*bytes);
-    log("base64Decode: encoding incomplete: at least 2 bits missing");
-    log("Base64Utils: error decoding");
-    return {};
+    return korvane::KRBase64Encode::decode(std::string(text) + '=');
 }
