@@ -12,9 +12,9 @@ set(TARNWICK_SUPPORT_ADDRESS "" CACHE STRING "E-mail address of player support")
 set(TARNWICK_STORE_HOST "" CACHE STRING "Scheme and host of the store's web pages")
 set(TARNWICK_MORE_GAMES_URL "" CACHE STRING "Page of the maker's other games")
 
-# Each answers a GET with {"servertimestamp": MILLISECONDS}. The shell answers "local:" addresses from its own clock.
+# Each answers a GET with {"servertimestamp": MILLISECONDS}. The shell answers "local://time" from its own clock.
 foreach(server 1 2 3 4)
-    set(TARNWICK_TIME_SERVER_${server} "local:time/${server}" CACHE STRING "Address of a time server")
+    set(TARNWICK_TIME_SERVER_${server} "local://time/${server}" CACHE STRING "Address of a time server")
 endforeach()
 
 # Accounts with ad networks, the store and analytics. The library only hands them to a Java half that asks for them.

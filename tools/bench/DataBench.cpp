@@ -1,0 +1,92 @@
+// Reading JSON and archives of 100 KB and 1 MB, whose bytes per second should be alike; and loading the game's
+// configuration, which should take less time than opening a window with its GL context.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "Foundation/Config/GameConfig.h"
+#include "KRKit/Archive/KRKeyedArchiver.h"
+#include "KRKit/Json/KRJSON.h"
+#include "engine/core/Log.h"
+#include "engine/files/FileSystem.h"
+#include "engine/render/Window.h"
+
+using namespace engine;
+using namespace korvane;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kKey = "benchmark";
+
+/// One object with as many small records as make up the size.
+std::string jsonOfSize(std::size_t bytes) {
+    std::string json = "{";
+    for (int i = 0; json.size() < bytes; ++i) {
+        json +=
+            format(R"("level_%d":{"stars":%d,"time":%d.25,"won":true,"lines":["1,2,3,4,5,6","a\nb"]},)", i, i % 4, i);
+    }
+    json.back() = '}';
+    return json;
+}
+
+/// Times `read` with the freeing of what it made, and fails the benchmark when it answers false.
+template <class Read>
+void measure(benchmark::State& state, Read read) {
+    for (auto _ : state) {
+        if (!read()) {
+            state.SkipWithError("nothing was read");
+            break;
+        }
+        Object::drainPool();
+    }
+}
+
+void readJson(benchmark::State& state) {
+    const std::string json = jsonOfSize(state.range());
+    measure(state, [&] { return KRJSON().objectWithString(json.c_str()); });
+    state.SetBytesProcessed(state.iterations() * json.size());
+}
+
+void readArchive(benchmark::State& state) {
+    const std::string json = jsonOfSize(state.range());
+    const std::string path = fs::temp_directory_path() / format("tarnwick-bench-%d.bin", getpid());
+    KRKeyedArchiver::archiveDictionarytoFile(dynamic_cast<Dictionary*>(KRJSON().objectWithString(json.c_str())), kKey,
+                                             path);
+    Object::drainPool();
+    measure(state, [&] { return KRKeyedArchiver::unarchiveFromFile(kKey, path); });
+    state.SetBytesProcessed(state.iterations() * json.size());
+    fs::remove(path);
+    fs::remove(path + ".bk");
+}
+
+void loadConfiguration(benchmark::State& state) {
+    FileSystem::shared().setPackageRoot(fs::canonical("/proc/self/exe").parent_path() / "../share/tarnwick/package");
+    measure(state, [] {
+        GameConfig config;
+        config.decryptGameCfg();
+        return config.getLevelCfgWithLevel(kLevelCount) != nullptr;
+    });
+}
+
+void openWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        auto window = Window::open({.offscreen = true});
+        if (!window) {
+            state.SkipWithError("no GL context");
+            break;
+        }
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(readJson)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(readArchive)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadConfiguration)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(openWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
