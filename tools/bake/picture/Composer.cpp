@@ -159,7 +159,9 @@ void Composer::addRepeated(const SvgElement& element, Scope& scope, Instance& in
         if (!loop) return addElement(element, scope, instance);
         const auto range = parseRange(scope.substitute(loop.value()), content_.getLists());
         if (!range) throw Error("expected for=\"NAME=VALUES\"");
-        Scope inner = scope;
+        Scope copy = scope;
+        // What a repeated <let> builds up has to outlast the loop.
+        Scope& inner = element.node.name() == std::string_view("let") ? scope : copy;
         for (const Choice& choice : range->choices) {
             inner.set(range->parameter, choice.value);
             addElement(element, inner, instance);

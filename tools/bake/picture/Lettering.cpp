@@ -74,10 +74,18 @@ double keepWithin(double wanted, double low, double high, double room) {
     return std::max(std::min(wanted, room - high), -low);
 }
 
+/// Alphabets keep a baseline that no tail or accent moves.
+double opticalMiddle(const Outlines& outlines, const Style& style, const Language& language) {
+    if (language.tag == "ar" || language.tag.ends_with("zh")) return outlines.findInk().center().y;
+    return ((outlines.lineCount - 1) * outlines.pitch - kOpticalHeight * style.size) / 2;
+}
+
 struct FittedText {
     Outlines outlines;
     Style style;
     Rect bounds;
+    /// The height that should lie in the middle of the box.
+    double middle;
 };
 
 FittedText fit(Paragraph paragraph, const Style& fullStyle, const Params& params, double width, double height) {
@@ -86,20 +94,15 @@ FittedText fit(Paragraph paragraph, const Style& fullStyle, const Params& params
         const Style style = fullStyle.scaled(scale);
         if (wraps) paragraph.wrapWidth = std::max(1.0, width - paintedBounds({}, style).size.width - 2 * style.weight);
         Outlines outlines = typeset(paragraph, style);
-        outlines.bend(numberOr(params, "arc") * scale);
+        const double middle = opticalMiddle(outlines, style, *paragraph.language) + numberOr(params, "arc") / 2;
+        outlines.bend(numberOr(params, "arc"), width);
         const Rect bounds = paintedBounds(outlines.findInk(), style);
         const double room = std::min(width / bounds.size.width, height / bounds.size.height);
-        if (room >= 1) return {std::move(outlines), style, bounds};
+        if (room >= 1) return {std::move(outlines), style, bounds, middle};
         scale *= wraps ? kShrinkStep : std::min(room, 0.995);
     }
     throw Error(format("\"%s\" (%s) does not fit into %gx%g", paragraph.text.c_str(),
                        std::string(paragraph.language->tag).c_str(), width, height));
-}
-
-/// The height that should lie in the middle of the box. Alphabets keep a baseline that no tail or accent moves.
-double opticalMiddle(const FittedText& fitted, const Language& language, bool bent) {
-    if (bent || language.tag == "ar" || language.tag.ends_with("zh")) return fitted.outlines.findInk().center().y;
-    return ((fitted.outlines.lineCount - 1) * fitted.outlines.pitch - kOpticalHeight * fitted.style.size) / 2;
 }
 
 double widestDigit(const Style& style) {
@@ -145,9 +148,8 @@ Figure drawCaption(const std::string& text, const Style& style, const Params& pa
     const Rect& bounds = fitted.bounds;
 
     if (numberOr(params, "tight") != 0) width = std::ceil(bounds.size.width);
-    const double middle = opticalMiddle(fitted, *paragraph.language, numberOr(params, "arc") != 0);
     const Point offset((width - bounds.size.width) * paragraph.alignment - bounds.minX(),
-                       keepWithin(height / 2 - middle, bounds.minY(), bounds.maxY(), height));
+                       keepWithin(height / 2 - fitted.middle, bounds.minY(), bounds.maxY(), height));
     return {paintLetters(fitted.outlines, fitted.style, offset, idPrefix), width, height};
 }
 

@@ -100,8 +100,10 @@ double weightShareOf(PangoFont* font) {
 }
 
 Outlines::Run traceRun(const PangoGlyphItem& run, engine::Point pen, const Style& style) {
-    Bitmap scratch(1, 1);
-    const Canvas canvas = scratch.openCanvas();
+    // Cairo leaves out glyphs that lie far off its surface, so this one has no bounds.
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+    const Canvas canvas(cairo_create(surface), cairo_destroy);
+    cairo_surface_destroy(surface);
     cairo_move_to(canvas.get(), 0, 0);
     pango_cairo_glyph_string_path(canvas.get(), run.item->analysis.font, run.glyphs);
     const std::unique_ptr<cairo_path_t, decltype(&cairo_path_destroy)> path(cairo_copy_path_flat(canvas.get()),
@@ -135,10 +137,10 @@ engine::Rect Outlines::findInk() const {
     return right < left ? engine::Rect() : engine::Rect(left, top, right - left, bottom - top);
 }
 
-void Outlines::bend(double rise) {
+void Outlines::bend(double rise, double span) {
     const engine::Rect ink = findInk();
-    if (rise == 0 || ink.size.width == 0) return;
-    const double radius = ink.size.width * ink.size.width / (8 * rise);
+    if (rise == 0) return;
+    const double radius = span * span / (8 * rise);
     for (Run& run : runs) {
         for (auto& contour : run.contours) {
             for (engine::Point& point : contour) {

@@ -32,8 +32,8 @@ struct Outlines {
 
     /// Around the thickened letters.
     engine::Rect findInk() const;
-    /// Lifts the middle by `rise`, and turns the letters along the bend.
-    void bend(double rise);
+    /// Sets the letters along an arch that is `rise` high and `span` wide. The middle stays where it is.
+    void bend(double rise, double span);
 };
 
 struct Paragraph {
