@@ -1,0 +1,57 @@
+// The two entries that a shell reaches first: the loading of the library, and each new drawing surface.
+
+#include "GameUtil/ShaderEffects.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/java/Jni.h"
+#include "engine/render/GlContext.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
+
+using namespace engine;
+
+namespace {
+
+/// Shows an empty scene.
+class PlainApplication : public Application {
+public:
+    bool didFinishLaunching() override {
+        View& view = View::shared();
+        view.setContentScale(view.getFrameSize().width / 480);
+        view.setDesignSize(view.getFrameSize() / view.getContentScale());
+        Director::shared().replaceScene(Scene::create());
+        return true;
+    }
+    void didEnterBackground() override { Director::shared().stopFrameLoop(); }
+    void willEnterForeground() override { Director::shared().startFrameLoop(); }
+};
+
+void launch(Size frame) {
+    View::shared().setFrameSize(frame);
+    Application* application = new PlainApplication;
+    if (!application->didFinishLaunching()) Director::shared().end();
+}
+
+void reloadGraphics() {
+    gl::reloadAfterContextLoss();
+    ShaderEffects::reloadAllCustomShader();
+    NotificationCenter::shared().post("event_come_to_foreground");
+}
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
+    java::setVm(vm);
+    return JNI_VERSION_1_4;
+}
+
+JNIEXPORT void Java_com_pellory_tarnwick_GameRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height) {
+    if (Application::current()) {
+        reloadGraphics();
+    } else {
+        launch({width, height});
+    }
+}
+
+} // extern "C"

@@ -1,0 +1,139 @@
+#include "shell/desktop/DesktopShell.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <csignal>
+#include <stdexcept>
+
+#include "engine/audio/Audio.h"
+#include "engine/files/FileSystem.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/render/ImageFile.h"
+#include "engine/scene/Director.h"
+#include "engine/text/EditBox.h"
+#include "shell/host/FrameSize.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kBackgroundNapMs = 100;
+/// Leaves room for the title bar and some of the desktop.
+constexpr float kDisplayShare = 0.9f;
+
+volatile std::sig_atomic_t signalled = 0;
+
+void catchSignals() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { signalled = 1; });
+}
+
+Size comfortableSize() {
+    const Size room = Window::usableDisplaySize() * kDisplayShare;
+    const float scale = std::min(room.width / kDefaultFrameSize.width, room.height / kDefaultFrameSize.height);
+    return scale > 0 ? kDefaultFrameSize * scale : kDefaultFrameSize;
+}
+
+std::unique_ptr<Window> openWindow(Size size) {
+    std::string error;
+    auto window = Window::open({.title = "Tarnwick", .size = size}, &error);
+    if (!window) {
+        throw std::runtime_error("Cannot open a window: " + error +
+                                 ". Start the game from a desktop, with the graphics drivers of packages.txt.");
+    }
+    SDL_SetWindowMinimumSize(window->getHandle(), 120, 200);
+    return window;
+}
+
+void setIcon(Window& window) {
+    constexpr const char* kName = "Icon.png";
+    const auto bytes = FileSystem::shared().read(kName);
+    if (const auto icon = bytes ? decodeImage(*bytes, kName) : std::nullopt) window.setIcon(*icon);
+}
+
+} // namespace
+
+DesktopShell::DesktopShell(const Options& options)
+    : window_(openWindow(options.size ? *options.size : comfortableSize())),
+      host_(options.dataFolder, {.linkOpener = "xdg-open"}) {
+    catchSignals();
+    setIcon(*window_);
+    Audio::shared().openDevice();
+    // The frame does not follow the display, so that the sharpest art is used whatever the window is resized to.
+    host_.surfaceCreated(options.size.value_or(kDefaultFrameSize));
+    View::shared().setSurfaceSize(window_->getDrawableSize());
+}
+
+DesktopShell::~DesktopShell() {
+    Audio::shared().closeDevice();
+}
+
+void DesktopShell::run() {
+    Director& director = Director::shared();
+    auto lastTime = std::chrono::steady_clock::now();
+    while (!closing_ && !signalled && !director.hasEnded()) {
+        const auto now = std::chrono::steady_clock::now();
+        const std::chrono::duration<double> elapsed = now - std::exchange(lastTime, now);
+
+        if (host_.isInBackground()) {
+            SDL_Delay(kBackgroundNapMs);
+            lastTime = std::chrono::steady_clock::now();
+        } else {
+            host_.beginFrame();
+            director.advance(elapsed.count()) > 0 ? showFrame() : SDL_Delay(1);
+        }
+        for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+    }
+    host_.enterBackground();
+}
+
+void DesktopShell::showFrame() {
+    View::shared().setSurfaceSize(window_->getDrawableSize());
+    Director::shared().draw();
+    window_->swap();
+}
+
+void DesktopShell::handle(const SDL_Event& event) {
+    InputDispatcher& input = InputDispatcher::shared();
+    switch (event.type) {
+    case SDL_QUIT: closing_ = true; break;
+    case SDL_WINDOWEVENT: handleWindowEvent(event.window.event); break;
+    case SDL_KEYDOWN: handleKey(event.key.keysym.sym, event.key.repeat); break;
+    case SDL_TEXTINPUT: EditBox::typeText(event.text.text); break;
+    case SDL_MOUSEBUTTONDOWN: {
+        const Point place = toDesign(event.button.x, event.button.y);
+        const bool onScreen = View::shared().getVisibleRect().contains(place);
+        if (event.button.button == SDL_BUTTON_LEFT && onScreen) input.touchBegan(place);
+        break;
+    }
+    case SDL_MOUSEMOTION:
+        if (input.isTouching()) input.touchMoved(toDesign(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) input.touchEnded(toDesign(event.button.x, event.button.y));
+        break;
+    }
+}
+
+void DesktopShell::handleWindowEvent(int what) {
+    switch (what) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: host_.enterBackground(); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: host_.enterForeground(); break;
+    }
+}
+
+void DesktopShell::handleKey(int key, bool repeated) {
+    if (key == SDLK_BACKSPACE) EditBox::pressKey(EditBox::Key::Backspace);
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) EditBox::pressKey(EditBox::Key::Return);
+    if (key == SDLK_ESCAPE && !repeated) host_.backKey();
+}
+
+Point DesktopShell::toDesign(int mouseX, int mouseY) const {
+    int width = 1;
+    SDL_GetWindowSize(window_->getHandle(), &width, nullptr);
+    const float density = window_->getDrawableSize().width / static_cast<float>(width);
+    return View::shared().surfaceToDesign(Point(mouseX, mouseY) * density);
+}

@@ -1,0 +1,26 @@
+#include <CLI/CLI.hpp>
+
+#include "BuildSettings.h"
+#include "engine/core/Log.h"
+#include "shell/desktop/DesktopShell.h"
+#include "shell/host/FrameSize.h"
+
+int main(int argc, char** argv) {
+    CLI::App app("Tarnwick, a bubble shooter. The mouse is the finger, and Escape goes back.");
+    std::string dataFolder;
+    std::string size;
+    app.add_option("--data", dataFolder, "Folder of the save (default: tarnwick in the XDG data folder)")->type_name("DIR");
+    app.add_option("--size", size, "Portrait size of the screen in pixels (default: fitted to the display)")->type_name("WxH");
+    app.set_version_flag("--version", settings::kAppVersion);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        DesktopShell shell({.dataFolder = dataFolder.empty() ? DataFolder::defaultPath() : dataFolder,
+                            .size = size.empty() ? std::nullopt : std::optional(parseFrameSize(size))});
+        shell.run();
+        return EXIT_SUCCESS;
+    } catch (const std::runtime_error& error) {
+        engine::log("tarnwick: %s", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+class Driver;
+
+/// Ends the run. The driver adds the line of the script to the reason.
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The words of a line. Double quotes join words, and a word that starts with "#" begins a comment.
+/// Each reader takes the next word, and throws when it is missing or of the wrong form.
+class Arguments {
+public:
+    explicit Arguments(const std::string& line);
+
+    std::size_t remaining() const { return words_.size() - next_; }
+
+    std::string word();
+    double number();
+    int integer();
+    /// Not negative.
+    double seconds();
+    double secondsOr(double fallback) { return remaining() > 0 ? seconds() : fallback; }
+    engine::Point point();
+
+    template <class T>
+    T choice(const std::map<std::string, T>& choices) {
+        const std::string name = word();
+        if (!choices.contains(name)) throw ScriptError("\"" + name + "\" is not one of the choices");
+        return choices.at(name);
+    }
+
+private:
+    std::vector<std::string> words_;
+    std::size_t next_ = 0;
+};
+
+/// A word that scripts can use, or a flag of the command line that acts once the game is launched.
+struct Command {
+    /// A name that starts with "--" is a flag.
+    const char* name;
+    /// Such as "FRAME [SECONDS]". The driver holds each line to the number of words that this shows.
+    const char* parameters;
+    const char* help;
+    void (*run)(Driver& driver, Arguments& arguments);
+
+    bool isFlag() const { return *name == '-'; }
+};
+
+/// Adds commands to the driver. Each file of commands defines one of these, and nothing else needs to know of it.
+class CommandTable {
+public:
+    CommandTable(std::initializer_list<Command> commands);
+
+    static const std::map<std::string, Command>& all() { return registry(); }
+    /// Does nothing for an empty line.
+    static void run(Driver& driver, const std::string& line);
+
+private:
+    static std::map<std::string, Command>& registry();
+};

@@ -1,0 +1,140 @@
+#include "tools/drive/Driver.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/scene/Director.h"
+#include "tools/drive/Command.h"
+
+using namespace engine;
+
+namespace {
+
+/// Nobody watches, so a few frames a second are enough to put the drawing code through its paces.
+constexpr int kStepsPerDrawnFrame = 15;
+
+long stepsIn(double seconds) {
+    return std::lround(seconds * Driver::kStepsPerSecond);
+}
+
+} // namespace
+
+Driver::Driver(const Options& options)
+    : options_(options), host_(options.dataFolder, {.checkJni = options.checkJni}), clockStart_(options.now) {
+    Clock::setSource([this] { return clockStart_ + static_cast<double>(steps_) / kStepsPerSecond; });
+    Random::shared().pinSeed(options.seed);
+    setMissingHandler([this](std::string_view kind, std::string_view name) {
+        if (missing_.empty()) missing_ = std::string(kind) + " \"" + std::string(name) + "\"";
+    });
+    for (const DialogKind kind : {DialogKind::Alert, DialogKind::Purchase, DialogKind::Video}) {
+        host_.setAutomaticAnswer(kind, DialogAnswer::Accepted);
+    }
+
+    openWindow();
+    host_.surfaceCreated(options.size);
+    step();
+}
+
+Driver::~Driver() {
+    Director::shared().clearStage();
+    setMissingHandler({});
+    Clock::setSource({});
+}
+
+void Driver::runScript(std::istream& script, const std::string& name) {
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        try {
+            runLine(line);
+        } catch (const ScriptError& error) {
+            throw ScriptError(format("%s:%d: %s: %s", name.c_str(), number, line.c_str(), error.what()));
+        }
+    }
+    host_.enterBackground();
+    checkPackage();
+}
+
+void Driver::runLine(const std::string& line) {
+    CommandTable::run(*this, line);
+    checkPackage();
+}
+
+void Driver::step() {
+    ++steps_;
+    Director& director = Director::shared();
+    if (host_.isInBackground() || director.hasEnded()) return;
+    host_.beginFrame();
+    director.step();
+    if (window_ && steps_ % kStepsPerDrawnFrame == 0) {
+        director.draw();
+        window_->finish();
+    }
+}
+
+void Driver::wait(double seconds) {
+    for (long left = stepsIn(seconds); left > 0; --left) step();
+}
+
+bool Driver::waitUntil(const std::function<bool()>& condition, double seconds) {
+    for (long left = stepsIn(seconds); !condition(); --left) {
+        if (left == 0) return false;
+        step();
+    }
+    return true;
+}
+
+void Driver::down(Point pixel) {
+    requireInput();
+    InputDispatcher::shared().touchBegan(View::shared().frameToDesign(pixel));
+    step();
+}
+
+void Driver::move(Point pixel) {
+    InputDispatcher::shared().touchMoved(View::shared().frameToDesign(pixel));
+    step();
+}
+
+void Driver::up(Point pixel) {
+    InputDispatcher::shared().touchEnded(View::shared().frameToDesign(pixel));
+    step();
+}
+
+void Driver::tap(Point pixel) {
+    down(pixel);
+    up(pixel);
+}
+
+void Driver::back() {
+    requireInput();
+    host_.backKey();
+    step();
+}
+
+void Driver::saveScreenshot(const std::string& path) {
+    if (!window_) throw ScriptError("nothing is drawn with --no-draw");
+    Director::shared().draw();
+    if (!window_->saveScreenshot(path)) throw ScriptError("the file cannot be written");
+}
+
+void Driver::loseContext() {
+    window_.reset();
+    openWindow();
+    host_.surfaceCreated(options_.size);
+}
+
+void Driver::openWindow() {
+    if (!options_.draws) return;
+    std::string error;
+    window_ = Window::open({.size = options_.size, .offscreen = true}, &error);
+    if (!window_) throw ScriptError("Cannot draw: " + error + ". Try --no-draw.");
+}
+
+void Driver::requireInput() const {
+    if (Director::shared().hasEnded()) throw ScriptError("the app has closed");
+    if (host_.isInBackground()) throw ScriptError("the app is in the background");
+}
+
+void Driver::checkPackage() const {
+    if (!missing_.empty()) throw ScriptError("the package lacks the " + missing_);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <istream>
+#include <memory>
+#include <string>
+
+#include "engine/render/Window.h"
+#include "shell/host/FrameSize.h"
+#include "shell/host/Host.h"
+
+/// The real game without a display or sound, on a simulated clock. Commands move it on and play the finger.
+/// Places are pixels of the frame, from its top left corner. What goes wrong is thrown as a ScriptError.
+class Driver {
+public:
+    static constexpr int kStepsPerSecond = 60;
+
+    struct Options {
+        std::string dataFolder;
+        engine::Size size = kDefaultFrameSize;
+        long seed = 1;
+        /// Noon of 2025-06-02, UTC.
+        double now = 1748865600;
+        bool draws = true;
+        bool checkJni = false;
+    };
+
+    /// Launches the game.
+    explicit Driver(const Options& options);
+    ~Driver();
+
+    /// Runs every line, and then closes the app as closing the window does.
+    void runScript(std::istream& script, const std::string& name);
+    /// Throws what the game has found missing from the package, also when the command itself went well.
+    void runLine(const std::string& line);
+
+    /// One sixtieth of a second. In the background only the clock moves.
+    void step();
+    void wait(double seconds);
+    /// Steps until the condition holds; false when the time runs out first.
+    bool waitUntil(const std::function<bool()>& condition, double seconds);
+    /// Moves the wall clock, but not the game.
+    void moveClock(double seconds) { clockStart_ += seconds; }
+
+    /// Each takes one step.
+    void down(engine::Point pixel);
+    void move(engine::Point pixel);
+    void up(engine::Point pixel);
+    void back();
+    /// Takes two.
+    void tap(engine::Point pixel);
+
+    void saveScreenshot(const std::string& path);
+    /// Replaces the GL context with a new one, as a phone may while the app is in the background.
+    void loseContext();
+
+    Host& host() { return host_; }
+
+private:
+    void openWindow();
+    void requireInput() const;
+    void checkPackage() const;
+
+    Options options_;
+    std::unique_ptr<engine::Window> window_;
+    Host host_;
+    double clockStart_;
+    std::uint64_t steps_ = 0;
+    std::string missing_;
+};

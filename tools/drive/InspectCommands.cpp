@@ -1,0 +1,75 @@
+// Looking at the game, and holding it to what a script expects.
+
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Clock.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Stage.h"
+
+using namespace engine;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr double kPatienceSeconds = 20;
+
+void print(const Json& json) {
+    std::cout << json.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+}
+
+void dump(Driver&, Arguments&) {
+    Json nodes = Json::array();
+    for (const Node* node : stage::visibleNodes()) {
+        Json entry = {{"class", stage::className(*node)}};
+        const NodeSummary summary = node->summary();
+        if (!summary.frame.empty()) entry["frame"] = summary.frame;
+        if (!summary.text.empty()) entry["text"] = summary.text;
+        const auto [origin, size] = stage::frameRect(*node);
+        for (const float value : {origin.x, origin.y, size.width, size.height}) entry["rect"] += std::lround(value);
+        nodes.push_back(std::move(entry));
+    }
+    print(nodes);
+}
+
+void stats(Driver&, Arguments&) {
+    Director::shared().draw();
+    print({{"draw_calls", Renderer::shared().drawCalls()},
+           {"live_objects", Object::liveCount()},
+           {"texture_bytes", Texture::totalBytes()}});
+}
+
+/// Waits until something is on screen, or gone from it, and no scene is fading.
+template <bool shown>
+void until(Driver& driver, Arguments& arguments) {
+    const std::string pattern = arguments.word();
+    const auto reached = [&] { return !Director::shared().isChangingScene() && stage::shows(pattern) == shown; };
+    if (!driver.waitUntil(reached, arguments.secondsOr(kPatienceSeconds))) throw ScriptError("the time ran out");
+}
+
+template <bool shown>
+void expect(Driver&, Arguments& arguments) {
+    if (stage::shows(arguments.word()) != shown) throw ScriptError(shown ? "it is not on screen" : "it is on screen");
+}
+
+void expectExit(Driver&, Arguments&) {
+    if (!Director::shared().hasEnded()) throw ScriptError("the app is still running");
+}
+
+const CommandTable commands = {
+    {"expect", "FRAME", "fail unless this is on screen", expect<true>},
+    {"expect-no", "FRAME", "fail if this is on screen", expect<false>},
+    {"expect-exit", "", "fail unless the game has closed the app", expectExit},
+    {"until", "FRAME [SECONDS]", "wait, 20 s at most, until this is on screen and no scene fades", until<true>},
+    {"until-no", "FRAME [SECONDS]", "the same until it is gone", until<false>},
+    {"shot", "FILE.png", "save a screenshot", [](Driver& driver, Arguments& file) { driver.saveScreenshot(file.word()); }},
+    {"dump", "", "print the visible nodes with class, frame or text, and rectangle", dump},
+    {"stats", "", "print draw_calls, live_objects and texture_bytes", stats},
+    {"time", "", "print the wall clock", [](Driver&, Arguments&) { print({{"now", Clock::now()}}); }},
+};
+
+} // namespace

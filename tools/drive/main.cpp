@@ -1,0 +1,67 @@
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "engine/core/Log.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/Driver.h"
+
+namespace {
+
+std::string describeCommands() {
+    std::string text = "Commands, one a line. X and Y are pixels from the top left corner. FRAME is a sprite frame, a\n"
+                       "text or a class, and may hold * and ?. Double quotes join words, and # starts a comment.\n";
+    for (const auto& [name, command] : CommandTable::all()) {
+        if (command.isFlag()) continue;
+        text += engine::format("  %-28s%s\n", (name + " " + command.parameters).c_str(), command.help);
+    }
+    return text;
+}
+
+/// The same options give the same run, wherever the machine stands and whatever it speaks.
+void pinEnvironment(const std::string& language) {
+    setenv("TZ", "UTC", 1);
+    unsetenv("LC_ALL");
+    setenv("LANG", "C.UTF-8", 1);
+    setenv("LC_MESSAGES", language.c_str(), 1);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Plays Tarnwick from a script, without a display or sound, as fast as it can.");
+    Driver::Options options;
+    std::string size = "768x1280";
+    std::string language = "en";
+    std::string scriptPath;
+    app.add_option("--data", options.dataFolder, "Folder of the save")->type_name("DIR")->required();
+    app.add_option("--size", size, "Size of the frame")->type_name("WxH")->capture_default_str();
+    app.add_option("--seed", options.seed, "Seed of all that is random")->capture_default_str();
+    app.add_option("--now", options.now, "The clock at the start; the time zone is UTC")->type_name("UNIX_SECONDS");
+    app.add_option("--language", language, "The system's language: en zh zh_TW ru es ar pt fr it")->capture_default_str();
+    app.add_flag("!--no-draw", options.draws, "Run without GL");
+    app.add_flag("--check-jni", options.checkJni, "Have the Java VM check every JNI call");
+    for (const auto& [name, command] : CommandTable::all()) {
+        if (command.isFlag()) app.add_flag(name)->description(command.help);
+    }
+    app.add_option("SCRIPT", scriptPath, "A file of commands, or - for standard input")->required();
+    app.footer(describeCommands());
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        std::ifstream file(scriptPath);
+        if (scriptPath != "-" && !file) throw ScriptError("Cannot read " + scriptPath);
+        options.size = parseFrameSize(size);
+        pinEnvironment(language);
+
+        Driver driver(options);
+        for (const auto& [name, command] : CommandTable::all()) {
+            if (command.isFlag() && app.count(name) > 0) driver.runLine(name);
+        }
+        driver.runScript(scriptPath == "-" ? std::cin : file, scriptPath);
+        return EXIT_SUCCESS;
+    } catch (const std::runtime_error& error) {
+        engine::log("tarnwick-drive: %s", error.what());
+        return EXIT_FAILURE;
+    }
+}
