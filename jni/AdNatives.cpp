@@ -9,7 +9,8 @@ using namespace korvane;
 
 extern "C" {
 
-JNIEXPORT void Java_com_pellory_tarnwick_KRJniHelper_setBannerAdHeightInternal(JNIEnv*, jclass, jfloat y, jfloat height) {
+JNIEXPORT void Java_com_pellory_tarnwick_KRJniHelper_setBannerAdHeightInternal(JNIEnv*, jclass, jfloat y,
+                                                                               jfloat height) {
     KRAdController::setBannerAdHeightInternal(y, height);
 }
 
@@ -45,7 +46,8 @@ JNIEXPORT void Java_com_pellory_tarnwick_KRJniShareKitHelper_didShare(JNIEnv*, j
     KRShareKitCallback::didShare(KRShareKitPlatform{platform});
 }
 
-JNIEXPORT void Java_com_pellory_tarnwick_KRJniShareKitHelper_didShareFailed(JNIEnv* env, jclass, jint platform, jstring message) {
+JNIEXPORT void Java_com_pellory_tarnwick_KRJniShareKitHelper_didShareFailed(JNIEnv* env, jclass, jint platform,
+                                                                            jstring message) {
     KRShareKitCallback::didShareFailed(KRShareKitPlatform{platform}, engine::java::fromJava(env, message));
 }
 

@@ -14,9 +14,11 @@ JNIEXPORT jint Java_com_pellory_tarnwick_KRJniHelper_getCurrentLanguage(JNIEnv*,
 }
 
 /// Any thread may call it.
-JNIEXPORT jstring Java_com_pellory_tarnwick_KRJniHelper_getLocalizedString(JNIEnv* env, jclass, jstring key, jstring textList) {
+JNIEXPORT jstring Java_com_pellory_tarnwick_KRJniHelper_getLocalizedString(JNIEnv* env, jclass, jstring key,
+                                                                           jstring textList) {
     const std::string file = fromNullableJava(env, textList).value_or(kKRLocalizedDefaultPlist);
-    return toJava(env, KRLocalizedString::sharedInstance()->getLocalizedStringThreadSafe(fromJava(env, key), file.c_str()));
+    return toJava(env,
+                  KRLocalizedString::sharedInstance()->getLocalizedStringThreadSafe(fromJava(env, key), file.c_str()));
 }
 
 } // extern "C"

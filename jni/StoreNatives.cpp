@@ -48,7 +48,9 @@ JNIEXPORT jstring Java_com_pellory_tarnwick_KRJniHelper_getProductSecretID(JNIEn
     return toJava(env, productInfo(env, id).appSecret);
 }
 
-JNIEXPORT void Java_com_pellory_tarnwick_KRJniHelper_didUpdateAllLocalizedPrice(JNIEnv* env, jclass, jobjectArray idArray, jobjectArray priceArray) {
+JNIEXPORT void Java_com_pellory_tarnwick_KRJniHelper_didUpdateAllLocalizedPrice(JNIEnv* env, jclass,
+                                                                                jobjectArray idArray,
+                                                                                jobjectArray priceArray) {
     const auto ids = fromJava(env, idArray);
     const auto prices = fromJava(env, priceArray);
     for (std::size_t i = 0; i < std::min(ids.size(), prices.size()); ++i) {
@@ -58,11 +60,13 @@ JNIEXPORT void Java_com_pellory_tarnwick_KRJniHelper_didUpdateAllLocalizedPrice(
     game().didUpdateAllLocalizedPrice();
 }
 
-JNIEXPORT void Java_com_pellory_tarnwick_KRJniHelper_updateAllLocalizedPriceFailed(JNIEnv* env, jclass, jstring message) {
+JNIEXPORT void Java_com_pellory_tarnwick_KRJniHelper_updateAllLocalizedPriceFailed(JNIEnv* env, jclass,
+                                                                                   jstring message) {
     game().updateAllLocalizedPriceFailed(textOrNull(fromNullableJava(env, message)));
 }
 
-JNIEXPORT void Java_com_pellory_tarnwick_KRJniHelper_didPurchaseProduct(JNIEnv* env, jclass, jstring id, jstring transactionId) {
+JNIEXPORT void Java_com_pellory_tarnwick_KRJniHelper_didPurchaseProduct(JNIEnv* env, jclass, jstring id,
+                                                                        jstring transactionId) {
     const std::string productId = fromJava(env, id);
     if (game().getProductInfo(productId)) {
         game().didPurchaseProduct(productId, fromJava(env, transactionId));
@@ -71,8 +75,10 @@ JNIEXPORT void Java_com_pellory_tarnwick_KRJniHelper_didPurchaseProduct(JNIEnv* 
     }
 }
 
-JNIEXPORT void Java_com_pellory_tarnwick_KRJniHelper_purchaseProductFailed(JNIEnv* env, jclass, jstring id, jstring message, jint code) {
-    game().purchaseProductFailed(game().getProduct(fromJava(env, id)), textOrNull(fromNullableJava(env, message)), code);
+JNIEXPORT void Java_com_pellory_tarnwick_KRJniHelper_purchaseProductFailed(JNIEnv* env, jclass, jstring id,
+                                                                           jstring message, jint code) {
+    game().purchaseProductFailed(game().getProduct(fromJava(env, id)), textOrNull(fromNullableJava(env, message)),
+                                 code);
 }
 
 } // extern "C"

@@ -96,32 +96,44 @@ void DesktopShell::showFrame() {
 void DesktopShell::handle(const SDL_Event& event) {
     InputDispatcher& input = InputDispatcher::shared();
     switch (event.type) {
-    case SDL_QUIT: closing_ = true; break;
-    case SDL_WINDOWEVENT: handleWindowEvent(event.window.event); break;
-    case SDL_KEYDOWN: handleKey(event.key.keysym.sym, event.key.repeat); break;
-    case SDL_TEXTINPUT: EditBox::typeText(event.text.text); break;
-    case SDL_MOUSEBUTTONDOWN: {
-        const Point place = toDesign(event.button.x, event.button.y);
-        const bool onScreen = View::shared().getVisibleRect().contains(place);
-        if (event.button.button == SDL_BUTTON_LEFT && onScreen) input.touchBegan(place);
-        break;
-    }
-    case SDL_MOUSEMOTION:
-        if (input.isTouching()) input.touchMoved(toDesign(event.motion.x, event.motion.y));
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) input.touchEnded(toDesign(event.button.x, event.button.y));
-        break;
+        case SDL_QUIT:
+            closing_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event.window.event);
+            break;
+        case SDL_KEYDOWN:
+            handleKey(event.key.keysym.sym, event.key.repeat);
+            break;
+        case SDL_TEXTINPUT:
+            EditBox::typeText(event.text.text);
+            break;
+        case SDL_MOUSEBUTTONDOWN: {
+            const Point place = toDesign(event.button.x, event.button.y);
+            const bool onScreen = View::shared().getVisibleRect().contains(place);
+            if (event.button.button == SDL_BUTTON_LEFT && onScreen) input.touchBegan(place);
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (input.isTouching()) input.touchMoved(toDesign(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) input.touchEnded(toDesign(event.button.x, event.button.y));
+            break;
     }
 }
 
 void DesktopShell::handleWindowEvent(int what) {
     switch (what) {
-    case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: host_.enterBackground(); break;
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: host_.enterForeground(); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            host_.enterBackground();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            host_.enterForeground();
+            break;
     }
 }
 

@@ -9,8 +9,10 @@ int main(int argc, char** argv) {
     CLI::App app("Tarnwick, a bubble shooter. The mouse is the finger, and Escape goes back.");
     std::string dataFolder;
     std::string size;
-    app.add_option("--data", dataFolder, "Folder of the save (default: tarnwick in the XDG data folder)")->type_name("DIR");
-    app.add_option("--size", size, "Portrait size of the screen in pixels (default: fitted to the display)")->type_name("WxH");
+    app.add_option("--data", dataFolder, "Folder of the save (default: tarnwick in the XDG data folder)")
+        ->type_name("DIR");
+    app.add_option("--size", size, "Portrait size of the screen in pixels (default: fitted to the display)")
+        ->type_name("WxH");
     app.set_version_flag("--version", settings::kAppVersion);
     CLI11_PARSE(app, argc, argv);
 

@@ -6,10 +6,10 @@
 
 #include "BuildSettings.h"
 #include "engine/core/Clock.h"
-#include "engine/text/Locale.h"
 #include "engine/files/FileSystem.h"
 #include "engine/java/JavaBridge.h"
 #include "engine/java/Jni.h"
+#include "engine/text/Locale.h"
 #include "shell/host/Installation.h"
 
 using namespace engine;
@@ -87,11 +87,13 @@ void closeDialog(JNIEnv*, jclass) {
 
 bool registerNatives(JNIEnv* env) {
     const auto native = [](const char* name, const char* signature, auto* function) {
-        return JNINativeMethod{const_cast<char*>(name), const_cast<char*>(signature), reinterpret_cast<void*>(function)};
+        return JNINativeMethod{const_cast<char*>(name), const_cast<char*>(signature),
+                               reinterpret_cast<void*>(function)};
     };
     const JNINativeMethod natives[] = {
         native("now", "()D", now),
-        native("showDialog", "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", showDialog),
+        native("showDialog", "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+               showDialog),
         native("closeDialog", "()V", closeDialog),
     };
     if (jclass shell = env->FindClass(kShellClass)) {

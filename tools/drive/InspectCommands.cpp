@@ -66,10 +66,14 @@ const CommandTable commands = {
     {"expect-exit", "", "fail unless the game has closed the app", expectExit},
     {"until", "FRAME [SECONDS]", "wait, 20 s at most, until this is on screen and no scene fades", until<true>},
     {"until-no", "FRAME [SECONDS]", "the same until it is gone", until<false>},
-    {"shot", "FILE.png", "save a screenshot", [](Driver& driver, Arguments& file) { driver.saveScreenshot(file.word()); }},
+    {"shot", "FILE.png", "save a screenshot",
+     [](Driver& driver, Arguments& file) { driver.saveScreenshot(file.word()); }},
     {"dump", "", "print the visible nodes with class, frame or text, and rectangle", dump},
     {"stats", "", "print draw_calls, live_objects and texture_bytes", stats},
-    {"time", "", "print the wall clock", [](Driver&, Arguments&) { print({{"now", Clock::now()}}); }},
+    {"time", "", "print the wall clock",
+     [](Driver&, Arguments&) {
+         print({{"now", Clock::now()}});
+     }},
 };
 
 } // namespace

@@ -9,8 +9,9 @@
 namespace {
 
 std::string describeCommands() {
-    std::string text = "Commands, one a line. X and Y are pixels from the top left corner. FRAME is a sprite frame, a\n"
-                       "text or a class, and may hold * and ?. Double quotes join words, and # starts a comment.\n";
+    std::string text =
+        "Commands, one a line. X and Y are pixels from the top left corner. FRAME is a sprite frame, a\n"
+        "text or a class, and may hold * and ?. Double quotes join words, and # starts a comment.\n";
     for (const auto& [name, command] : CommandTable::all()) {
         if (command.isFlag()) continue;
         text += engine::format("  %-28s%s\n", (name + " " + command.parameters).c_str(), command.help);
@@ -38,7 +39,8 @@ int main(int argc, char** argv) {
     app.add_option("--size", size, "Size of the frame")->type_name("WxH")->capture_default_str();
     app.add_option("--seed", options.seed, "Seed of all that is random")->capture_default_str();
     app.add_option("--now", options.now, "The clock at the start; the time zone is UTC")->type_name("UNIX_SECONDS");
-    app.add_option("--language", language, "The system's language: en zh zh_TW ru es ar pt fr it")->capture_default_str();
+    app.add_option("--language", language, "The system's language: en zh zh_TW ru es ar pt fr it")
+        ->capture_default_str();
     app.add_flag("!--no-draw", options.draws, "Run without GL");
     app.add_flag("--check-jni", options.checkJni, "Have the Java VM check every JNI call");
     for (const auto& [name, command] : CommandTable::all()) {

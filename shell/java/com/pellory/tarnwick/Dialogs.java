@@ -11,8 +11,8 @@ final class Dialogs {
 
     enum Answer { ACCEPTED, DECLINED, FAILED }
 
-    private record Dialog(Kind kind, String title, String message, String accept, String decline,
-                          Consumer<Answer> listener) {}
+    private record Dialog(
+        Kind kind, String title, String message, String accept, String decline, Consumer<Answer> listener) {}
 
     /** The first one is on screen. */
     private static final Deque<Dialog> queue = new ArrayDeque<>();
@@ -22,7 +22,8 @@ final class Dialogs {
     /** The listener is called between frames. */
     static void ask(Kind kind, String title, String message, String accept, String decline, Consumer<Answer> listener) {
         queue.add(new Dialog(kind, title, message, accept, decline, listener));
-        if (queue.size() == 1) showFirst();
+        if (queue.size() == 1)
+            showFirst();
     }
 
     static void alert(String title, String message, String button) {
@@ -46,7 +47,8 @@ final class Dialogs {
         Dialog dialog = queue.remove();
         Shell.closeDialog();
         Shell.post(() -> dialog.listener().accept(Answer.values()[answer]));
-        if (!queue.isEmpty()) showFirst();
+        if (!queue.isEmpty())
+            showFirst();
     }
 
     private static void showFirst() {

@@ -28,9 +28,10 @@ final class EventLog {
                 Files.move(file, Shell.dataFile("analytics.old.log"), StandardCopyOption.REPLACE_EXISTING);
             }
             Files.write(file, line.toString().getBytes(StandardCharsets.UTF_8), StandardOpenOption.CREATE,
-                        StandardOpenOption.APPEND);
+                StandardOpenOption.APPEND);
         } catch (IOException error) {
-            if (!hasComplained) Shell.log("Cannot write " + file + ": " + error);
+            if (!hasComplained)
+                Shell.log("Cannot write " + file + ": " + error);
             hasComplained = true;
         }
     }

@@ -107,8 +107,11 @@ public final class KRJniHelper {
         SandboxStore.purchase(productId);
     }
 
-    public static void initVideoAds(int mediationPriority, int mediationPlayTimes, boolean mediationEnabled, int admobPriority, int admobPlayTimes, boolean admobEnabled, int facebookPriority, int facebookPlayTimes, boolean facebookEnabled) {
-        SampleVideos.start(new int[] {mediationPriority, admobPriority, facebookPriority}, new boolean[] {mediationEnabled, admobEnabled, facebookEnabled});
+    public static void initVideoAds(int mediationPriority, int mediationPlayTimes, boolean mediationEnabled,
+        int admobPriority, int admobPlayTimes, boolean admobEnabled, int facebookPriority, int facebookPlayTimes,
+        boolean facebookEnabled) {
+        SampleVideos.start(new int[] {mediationPriority, admobPriority, facebookPriority},
+            new boolean[] {mediationEnabled, admobEnabled, facebookEnabled});
     }
 
     public static void prepareVideoAds() {

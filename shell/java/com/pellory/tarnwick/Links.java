@@ -18,11 +18,13 @@ final class Links {
 
     /** Tells the player when there is nothing to open, as in a build without addresses. */
     static void open(String link) {
-        if (!tryOpen(link)) Dialogs.alert(KRJniHelper.getAppName(), Shell.text("LinkUnavailable"), "");
+        if (!tryOpen(link))
+            Dialogs.alert(KRJniHelper.getAppName(), Shell.text("LinkUnavailable"), "");
     }
 
     static boolean tryOpen(String link) {
-        if (!isAllowed(link) || !launch(link)) return false;
+        if (!isAllowed(link) || !launch(link))
+            return false;
         EventLog.write("openLink", link);
         return true;
     }
@@ -33,7 +35,8 @@ final class Links {
 
     /** The link that starts a mail. */
     static String mail(String recipient, String subject, String body) {
-        return "mailto:" + encode(recipient).replace("%40", "@") + "?subject=" + encode(subject) + "&body=" + encode(body);
+        return "mailto:" + encode(recipient).replace("%40", "@") + "?subject=" + encode(subject)
+            + "&body=" + encode(body);
     }
 
     /** Links come from servers too, and any other scheme could open a local file or start a program. */
@@ -48,7 +51,8 @@ final class Links {
 
     private static boolean launch(String link) {
         String opener = Shell.property("linkOpener");
-        if (opener.isEmpty()) return true;
+        if (opener.isEmpty())
+            return true;
         try {
             ProcessBuilder process = new ProcessBuilder(opener, link);
             process.redirectInput(new File("/dev/null"));

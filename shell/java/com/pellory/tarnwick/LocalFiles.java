@@ -30,7 +30,8 @@ final class LocalFiles {
             Files.write(Path.of(draft), Files.readAllBytes(Path.of(source)));
             Files.move(Path.of(draft), Path.of(target), StandardCopyOption.ATOMIC_MOVE);
         });
-        if (!copied) new File(draft).delete();
+        if (!copied)
+            new File(draft).delete();
         return copied;
     }
 

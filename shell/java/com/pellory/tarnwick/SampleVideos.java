@@ -16,7 +16,8 @@ final class SampleVideos {
     static void start(int[] priorities, boolean[] enabled) {
         network = NO_NETWORK;
         for (int i = 0; i < priorities.length; ++i) {
-            if (enabled[i] && (network == NO_NETWORK || priorities[i] > priorities[network - 1])) network = i + 1;
+            if (enabled[i] && (network == NO_NETWORK || priorities[i] > priorities[network - 1]))
+                network = i + 1;
         }
         prepare();
     }
@@ -24,15 +25,18 @@ final class SampleVideos {
     /** Lets a script run out of videos. */
     static void setSupplied(boolean hasVideos) {
         supplied = hasVideos;
-        if (!supplied && state != State.PLAYING) state = State.EMPTY;
+        if (!supplied && state != State.PLAYING)
+            state = State.EMPTY;
         prepare();
     }
 
     static void prepare() {
-        if (!supplied || network == NO_NETWORK || state != State.EMPTY) return;
+        if (!supplied || network == NO_NETWORK || state != State.EMPTY)
+            return;
         state = State.LOADING;
         Shell.post(() -> {
-            if (state != State.LOADING) return;
+            if (state != State.LOADING)
+                return;
             state = State.READY;
             KRJniHelper.videoAdsDidCache(network);
         });
@@ -43,17 +47,19 @@ final class SampleVideos {
     }
 
     static boolean show() {
-        if (!isReady()) return false;
+        if (!isReady())
+            return false;
         state = State.PLAYING;
         Shell.post(() -> KRJniHelper.videoAdsDidShow(network));
         Dialogs.ask(Dialogs.Kind.VIDEO, Shell.text("VideoTitle"), Shell.text("VideoMessage"), "",
-                    Shell.text("VideoSkip"), SampleVideos::finish);
+            Shell.text("VideoSkip"), SampleVideos::finish);
         return true;
     }
 
     private static void finish(Dialogs.Answer answer) {
         state = State.EMPTY;
-        if (answer == Dialogs.Answer.ACCEPTED) KRJniHelper.videoAdsCompleted(network);
+        if (answer == Dialogs.Answer.ACCEPTED)
+            KRJniHelper.videoAdsCompleted(network);
         KRJniHelper.videoAdsDidDismiss(network);
         prepare();
     }

@@ -20,7 +20,7 @@ final class SandboxStore {
 
     static void purchase(String productId) {
         Dialogs.ask(Dialogs.Kind.PURCHASE, Shell.text("StoreTitle"), Shell.text("StoreQuestion"),
-                    Shell.text("StoreBuy"), Shell.text("StoreCancel"), answer -> finish(productId, answer));
+            Shell.text("StoreBuy"), Shell.text("StoreCancel"), answer -> finish(productId, answer));
     }
 
     private static void finish(String productId, Dialogs.Answer answer) {

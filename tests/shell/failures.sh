@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Usage: failures.sh TARNWICK DRIVER. What stops a program must give a non-zero status and a line that says why.
+set -euo pipefail
+game=$1
+driver=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fails() {
+    local reason=$1 output
+    shift
+    if output=$("$@" 2>&1) || [[ $output != *"$reason"* ]]; then
+        echo "Expected a failure with \"$reason\", got: $output"
+        exit 1
+    fi
+}
+drive() { printf '%s\n' "$@" | "$driver" --data "$work/data" --no-draw -; }
+
+fails '-:3: jump: there is no such command' drive '# comment' '' 'jump'
+fails 'usage: tap X Y' drive 'tap 1'
+fails '"1s" is not a number' drive 'wait 1s'
+fails 'no visible menu item' drive 'press nothing.png'
+fails 'the time ran out' drive 'until nothing.png 0.05'
+fails 'it is on screen' drive 'expect-no Scene'
+fails 'in the background' drive 'background' 'tap 1 1'
+fails 'already running' flock "$work/data/lock" "$driver" --data "$work/data" --no-draw /dev/null
+fails 'portrait' "$game" --size 800x600
+fails 'Cannot open a window' env -u SDL_VIDEODRIVER DISPLAY= WAYLAND_DISPLAY=none "$game" --data "$work/data"
+
+mkdir "$work/bin"
+cp "$driver" "$work/bin/"
+fails 'is missing' "$work/bin/$(basename "$driver")" --data "$work/data" /dev/null
