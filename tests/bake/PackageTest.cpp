@@ -137,6 +137,16 @@ TEST_F(Package, HoldsTextsFontsAndAnimations) {
     EXPECT_EQ(dust->valueForKey("maxParticles")->intValue(), 8);
 }
 
+TEST_F(Package, HoldsSoundsOrNamesTheLineOfABadScore) {
+    const std::string score = "sound/button.wav.score";
+    writeFile(content_ + score, readFile(test::sourceFolder() + "content/" + score));
+    ASSERT_THAT(bake().errors, IsEmpty());
+    EXPECT_TRUE(read("Sound/button.wav").starts_with("RIFF"));
+
+    writeFile(content_ + score, "\nnonsense\n");
+    EXPECT_THAT(bake().errors, ElementsAre(HasSubstr("button.wav.score:2: ")));
+}
+
 TEST_F(Package, RebakesOnlyWhatAChangeReaches) {
     const std::size_t jobCount = bake().baked.size();
     EXPECT_THAT(bake().baked, IsEmpty());
