@@ -29,10 +29,18 @@ protected:
 
         void code(const char* key, bool& flag);
         void code(const char* key, int& number, int lowest = 0, int highest = kMaxCount);
-        void code(const char* key, std::int64_t& seconds, std::int64_t lowest = 0);
+        void code(const char* key, std::int64_t& seconds);
         void code(const char* key, float& seconds);
         void code(const char* key, double& seconds, double lowest = 0);
         void code(const char* key, std::string& text);
+
+        template <class Code>
+        requires std::is_enum_v<Code>
+        void code(const char* key, Code& value, Code last) {
+            int number = static_cast<int>(value);
+            code(key, number, 0, static_cast<int>(last));
+            value = static_cast<Code>(number);
+        }
 
         /// A nested record, which is null when the file has none.
         template <class Record>

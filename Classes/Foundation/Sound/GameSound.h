@@ -37,7 +37,9 @@ public:
 
 private:
     void start(SoundBackground track, bool loop);
+    void endFade();
 
+    bool isFading_ = false;
     SoundBackground currentTrack_ = SoundBackground::None;
     SoundBackground targetTrack_ = SoundBackground::None;
     float targetVolume_ = 0;
