@@ -1,5 +1,5 @@
-// Reading JSON and archives of 100 KB and 1 MB, whose bytes per second should be alike; and loading the game's
-// configuration, which should take less time than opening a window with its GL context.
+// Reading JSON and archives of growing size, whose bytes per second should level off once the objects outgrow the
+// processor's caches; and loading the game's configuration, which should be quicker than opening a window.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -84,8 +84,20 @@ void openWindow(benchmark::State& state) {
     }
 }
 
-BENCHMARK(readJson)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(readArchive)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(readJson)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Arg(3'000'000)
+    ->Arg(10'000'000)
+    ->MinTime(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(readArchive)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Arg(3'000'000)
+    ->Arg(10'000'000)
+    ->MinTime(2)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(loadConfiguration)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(openWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
