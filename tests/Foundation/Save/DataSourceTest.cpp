@@ -1,0 +1,205 @@
+#include "Foundation/Save/DataSource.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "BuildSettings.h"
+#include "Foundation/Store/IAPInfo.h"
+#include "KRKit/Archive/KRKeyedArchiver.h"
+#include "KRKit/Json/KRJSON.h"
+#include "engine/files/FileSystem.h"
+#include "tests/support/FakeJava.h"
+#include "tests/support/Stage.h"
+#include "tests/support/TestFolders.h"
+
+using namespace engine;
+using namespace korvane;
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+/// Each DataSource made here stands for one start of the game.
+class DataSourceTest : public testing::Test {
+protected:
+    static std::string path(const char* name = "userdata.bin") { return test::dataFolder() + name; }
+    static int loadedCoins() { return DataSource().getGameUser()->getCoin(); }
+
+    static void saveCoins(int coins) {
+        const DataSource store;
+        store.getGameUser()->setCoin(coins);
+        store.save();
+    }
+
+    static void writeSave(const std::string& json) {
+        const auto* root = dynamic_cast<Dictionary*>(KRJSON::create()->objectWithString(json.c_str()));
+        ASSERT_TRUE(KRKeyedArchiver::archiveDictionarytoFile(root, settings::kSaveKey, path())) << json;
+    }
+
+    static std::string record(const std::string& fields) {
+        return R"({"CodingClass": "KRCoder", "CodingValue": {)" + fields + "}}";
+    }
+
+    /// Saves 2000 coins over 1000 in a process of its own, whose file operation number `step` fails or is its last.
+    /// False when the save has fewer steps.
+    static bool saveWithFaultAt(int step, bool kill) {
+        std::filesystem::remove_all(test::dataFolder());
+        std::filesystem::create_directory(test::dataFolder());
+        saveCoins(1000);
+        if (fork() == 0) {
+            const DataSource store;
+            store.getGameUser()->setCoin(2000);
+            FileSystem::shared().setFaultInjector([&](FileStep, const std::string&) {
+                if (step-- != 0) return true;
+                if (kill) _exit(1);
+                return false;
+            });
+            store.save();
+            _exit(step < 0);
+        }
+        int status = 0;
+        wait(&status);
+        EXPECT_TRUE(WIFEXITED(status));
+        return status != 0;
+    }
+
+    test::FakeJava java;
+    test::LogCapture log;
+};
+
+TEST_F(DataSourceTest, ANewPlayerIsSavedAndComesBack) {
+    {
+        const DataSource store;
+        GameUser& user = *store.getGameUser();
+        EXPECT_TRUE(store.getAppInfo()->getIsNewUser());
+        EXPECT_EQ(user.getPropWithID(BoostType::ThreeMoreShots)->getCount(), 0);
+        EXPECT_EQ(user.getPropWithID(BoostType::Color)->getCount(), 3);
+        EXPECT_TRUE(std::filesystem::is_empty(test::dataFolder()));
+
+        user.setUnlockLevel(12);
+        user.addLife(4);
+        user.setRefreshTime(5'000'000'000);
+        user.getLevelStarDic()->setString("11", "3");
+        user.getLevelScoreDic()->setString("11", "48200");
+        user.getPropWithID(BoostType::Fire)->use();
+        user.resetInfoForVedeoSpin(4, 1700000000.5);
+        store.getAppInfo()->setIsFirstInGame(false);
+        store.getAppSetting()->setGameLanguage(KRLanguageType::Italian);
+        store.save();
+    }
+    const DataSource store;
+    GameUser& user = *store.getGameUser();
+    EXPECT_FALSE(store.getAppInfo()->getIsNewUser());
+    EXPECT_FALSE(store.getAppInfo()->getIsFirstInGame());
+    EXPECT_EQ(store.getAppSetting()->getGameLanguage(), KRLanguageType::Italian);
+    EXPECT_EQ(user.getUnlockLevel(), 12);
+    EXPECT_EQ(user.getCurrentLives(), 9);
+    EXPECT_EQ(user.getRefreshTime(), 5'000'000'000);
+    EXPECT_EQ(user.getLevelStarDic()->valueForKey("11")->str(), "3");
+    EXPECT_EQ(user.getLevelScoreDic()->valueForKey("11")->str(), "48200");
+    EXPECT_EQ(user.getPropWithID(BoostType::Fire)->getCount(), 2);
+    EXPECT_EQ(user.getWatchVideoSpinGiftDate(), 1700000000.5);
+    EXPECT_TRUE(user.getIsEmptyLifeFirstTime());
+    EXPECT_TRUE(user.getNewUserReport());
+    EXPECT_THAT(java.takeCalls(), Contains("keyedArchiverCopyFile(" + path() + ", " + path("userdatabk.bin") + ")"));
+}
+
+TEST_F(DataSourceTest, AFailureOrAKillAtAnyStepLeavesTheOldOrTheNewProgress) {
+    for (const bool kill : {false, true}) {
+        int step = 0;
+        for (; saveWithFaultAt(step, kill); ++step) {
+            EXPECT_THAT(loadedCoins(), testing::AnyOf(1000, 2000)) << "step " << step << (kill ? " killed" : " failed");
+            saveCoins(3000);
+            EXPECT_EQ(loadedCoins(), 3000) << "what step " << step << " left behind blocks the next save";
+        }
+        EXPECT_GE(step, 8);
+        EXPECT_EQ(loadedCoins(), 2000);
+    }
+}
+
+TEST_F(DataSourceTest, AFullOrReadOnlyFolderLeavesTheOldSaveWhole) {
+    saveCoins(1000);
+    const auto before = FileSystem::shared().read(path());
+    for (const FileStep refused : {FileStep::Create, FileStep::Write}) {
+        FileSystem::shared().setFaultInjector([=](FileStep step, const std::string&) { return step != refused; });
+        saveCoins(2000);
+        EXPECT_EQ(FileSystem::shared().read(path()), before);
+    }
+}
+
+TEST_F(DataSourceTest, ADamagedSaveFallsBackToItsCopies) {
+    const auto damage = [](const char* name) { FileSystem::shared().write(path(name), "<plist><dict><key>kKRKe"); };
+    saveCoins(1000);
+    std::filesystem::copy(path(), path("userdatabk.bin"));
+    saveCoins(2000);
+
+    damage("userdata.bin");
+    EXPECT_EQ(loadedCoins(), 2000);
+
+    damage("userdata.bin");
+    damage("userdata.bin.bk");
+    java.takeCalls();
+    EXPECT_EQ(loadedCoins(), 1000);
+    EXPECT_THAT(java.takeCalls(), testing::Not(Contains(HasSubstr("keyedArchiverCopyFile"))));
+
+    damage("userdatabk.bin");
+    EXPECT_EQ(loadedCoins(), GameUser::kStartCoins);
+    EXPECT_THAT(java.takeCalls(),
+                testing::IsSupersetOf({HasSubstr("[LoadBackupUserDataError]"), HasSubstr("[LoadUserDataError]")}));
+}
+
+TEST_F(DataSourceTest, MistypedAndAbsurdValuesLoadAsDefaults) {
+    for (const std::string bad :
+         {"\"many\"", "null", "[1]", "{\"a\": 1}", "-99999999999999", "99999999999999", "1e300"}) {
+        SCOPED_TRACE(bad);
+        const auto allBad = [&](std::initializer_list<const char*> keys) {
+            std::string fields = "\"unknown\": 1";
+            for (const std::string key : keys) fields += ", \"" + key + "\": " + bad;
+            return fields;
+        };
+        const std::string props = "{\"6\": " + record(allBad({"count"}) + ", \"boostID\": 6") +
+                                  ", \"7\": " + record(allBad({"boostID"}) + ", \"count\": 50") + ", \"8\": " + bad +
+                                  "}";
+        writeSave("{\"gameUser\": " +
+                  record(allBad({"m_nUnlockLvel", "m_nCoin", "m_nCurrentLives", "m_nRefreshTime", "m_nDailyDays",
+                                 "m_nServerLocalTimeDelta", "m_nWatchVideoForSpinDate", "m_pLevelScoreDic",
+                                 "UserReport", "pLevel"}) +
+                         R"(, "m_pLevelStarDic": {"1": "2", "2": "77", "3": []}, "m_pPropsDic": )" + props) +
+                  ", \"appSetting\": " + record(allBad({"gameLanguage"})) +
+                  ", \"appInfo\": " + record(allBad({"showRatePlayTimes", "playTimesForAd"})) +
+                  ", \"iapInfo\": " + record(allBad({"purchasedProducts", "lastEndDiscountDate"})) + "}");
+
+        const DataSource store;
+        GameUser& user = *store.getGameUser();
+        EXPECT_EQ(user.getUnlockLevel(), 1);
+        EXPECT_EQ(user.getCoin(), 200);
+        EXPECT_EQ(user.getCurrentLives(), 5);
+        EXPECT_EQ(user.getRefreshTime(), 0);
+        EXPECT_EQ(user.getDialyDays(), 1);
+        EXPECT_EQ(user.getServerLocalTimeDelta(), 0);
+        EXPECT_EQ(user.getWatchVideoSpinGiftDate(), 0);
+        EXPECT_EQ(user.getShowDefaultBeginLevel(), 1);
+        EXPECT_FALSE(user.getIsEmptyLifeFirstTime());
+        EXPECT_FALSE(user.getNewUserReport());
+        EXPECT_THAT(user.getLevelStarDic()->keys(), testing::ElementsAre("1"));
+        EXPECT_TRUE(user.getLevelScoreDic()->empty());
+        EXPECT_EQ(user.getPropWithID(BoostType::Color)->getCount(), 0);
+        EXPECT_EQ(user.getPropWithID(BoostType::Fire)->getCount(), 3);
+        EXPECT_EQ(store.getAppSetting()->getGameLanguage(), KRLanguageType::NotChosen);
+        EXPECT_EQ(store.getAppInfo()->getShowRatePlayTimes(), 3);
+        EXPECT_EQ(store.getAppInfo()->getPlayTimesForAd(), 0);
+        EXPECT_FALSE(store.getIAPInfo()->getLastEndDiscountDate());
+    }
+}
+
+TEST_F(DataSourceTest, AMalformedRecordStartsNewAndSparesTheOthers) {
+    writeSave(R"({"appInfo": 7, "iapInfo": {}, "gameUser": )" + record(R"("m_nCoin": 55)") + "}");
+    const DataSource store;
+    EXPECT_TRUE(store.getAppInfo()->getIsFirstInGame());
+    EXPECT_EQ(store.getGameUser()->getCoin(), 55);
+}
+
+} // namespace
