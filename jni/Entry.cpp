@@ -1,33 +1,19 @@
 // The two entries that a shell reaches first: the loading of the library, and each new drawing surface.
 
+#include "Foundation/App/GameApplication.h"
 #include "GameUtil/ShaderEffects.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/java/Jni.h"
 #include "engine/render/GlContext.h"
-#include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 
 using namespace engine;
 
 namespace {
 
-/// Shows an empty scene.
-class PlainApplication : public Application {
-public:
-    bool didFinishLaunching() override {
-        View& view = View::shared();
-        view.setContentScale(view.getFrameSize().width / 480);
-        view.setDesignSize(view.getFrameSize() / view.getContentScale());
-        Director::shared().replaceScene(Scene::create());
-        return true;
-    }
-    void didEnterBackground() override { Director::shared().stopFrameLoop(); }
-    void willEnterForeground() override { Director::shared().startFrameLoop(); }
-};
-
 void launch(Size frame) {
     View::shared().setFrameSize(frame);
-    Application* application = new PlainApplication;
+    Application* application = new GameApplication;
     if (!application->didFinishLaunching()) Director::shared().end();
 }
 
