@@ -25,7 +25,8 @@ Driver::Driver(const Options& options)
     Clock::setSource([this] { return clockStart_ + static_cast<double>(steps_) / kStepsPerSecond; });
     Random::shared().pinSeed(options.seed);
     setMissingHandler([this](std::string_view kind, std::string_view name) {
-        if (missing_.empty()) missing_ = std::string(kind) + " \"" + std::string(name) + "\"";
+        if (!missing_.empty()) return;
+        missing_ = place_ + ": the package lacks the " + std::string(kind) + " \"" + std::string(name) + "\"";
     });
     for (const DialogKind kind : {DialogKind::Alert, DialogKind::Purchase, DialogKind::Video}) {
         host_.setAutomaticAnswer(kind, DialogAnswer::Accepted);
@@ -45,19 +46,16 @@ Driver::~Driver() {
 void Driver::runScript(std::istream& script, const std::string& name) {
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
+        place_ = format("%s:%d: %s", name.c_str(), number, line.c_str());
         try {
-            runLine(line);
+            CommandTable::run(*this, line);
         } catch (const ScriptError& error) {
-            throw ScriptError(format("%s:%d: %s: %s", name.c_str(), number, line.c_str(), error.what()));
+            throw ScriptError(place_ + ": " + error.what());
         }
     }
+    place_ = "on closing";
     host_.enterBackground();
-    checkPackage();
-}
-
-void Driver::runLine(const std::string& line) {
-    CommandTable::run(*this, line);
-    checkPackage();
+    if (!missing_.empty()) throw ScriptError(missing_);
 }
 
 void Driver::step() {
@@ -133,8 +131,4 @@ void Driver::openWindow() {
 void Driver::requireInput() const {
     if (Director::shared().hasEnded()) throw ScriptError("the app has closed");
     if (host_.isInBackground()) throw ScriptError("the app is in the background");
-}
-
-void Driver::checkPackage() const {
-    if (!missing_.empty()) throw ScriptError("the package lacks the " + missing_);
 }

@@ -30,10 +30,9 @@ public:
     explicit Driver(const Options& options);
     ~Driver();
 
-    /// Runs every line, and then closes the app as closing the window does.
+    /// Runs every line, and then closes the app as closing the window does. Something that the game wanted and the
+    /// package lacks fails the run only at the end, so that one run logs all of it and still takes its screenshots.
     void runScript(std::istream& script, const std::string& name);
-    /// Throws what the game has found missing from the package, also when the command itself went well.
-    void runLine(const std::string& line);
 
     /// One sixtieth of a second. In the background only the clock moves.
     void step();
@@ -60,12 +59,13 @@ public:
 private:
     void openWindow();
     void requireInput() const;
-    void checkPackage() const;
 
     Options options_;
     std::unique_ptr<engine::Window> window_;
     Host host_;
     double clockStart_;
     std::uint64_t steps_ = 0;
+    std::string place_ = "at launch";
+    /// The first lack, and where it showed.
     std::string missing_;
 };

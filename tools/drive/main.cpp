@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
 
         Driver driver(options);
         for (const auto& [name, command] : CommandTable::all()) {
-            if (command.isFlag() && app.count(name) > 0) driver.runLine(name);
+            if (command.isFlag() && app.count(name) > 0) CommandTable::run(driver, name);
         }
         driver.runScript(scriptPath == "-" ? std::cin : file, scriptPath);
         return EXIT_SUCCESS;
