@@ -8,6 +8,7 @@
 #include "Foundation/Save/LocalTime.h"
 #include "KRKit/Ads/KRVideoAdHelper.h"
 #include "KRKit/Date/KRDateKitHelper.h"
+#include "KRKit/Featured/KRAdKitHelper.h"
 #include "KRKit/Language/KRLocalizedString.h"
 #include "KRKit/Resolution/KRResolutionHelper.h"
 #include "KRKit/Services/KRLocalNotification.h"
@@ -63,10 +64,12 @@ void GameApplication::didEnterBackground() {
     Audio::shared().pauseMusic();
     scheduleLocalNotifications();
     DataSource::saveDataSource();
+    KRAdKitHelper::saveAdKitData();
 }
 
 void GameApplication::willEnterForeground() {
     Director::shared().startFrameLoop();
+    KRAdKitHelper::checkReward();
     KRDateKitHelper::sharedDateKitHelper()->requestServerTime(20);
     KRVideoAdHelper::prepareVideos();
     Audio::shared().resumeMusic();

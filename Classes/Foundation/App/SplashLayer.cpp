@@ -32,6 +32,7 @@ void startServices() {
     KRAdController::initialize();
     KRVideoAdHelper::initVideoAds(KRVideoAdPriority::create("1-4-10_2-3-5_3-2-5", nullptr));
     KRThirdPartyLib::initIAP();
+    KRThirdPartyLib::initKRAdKit();
     KRThirdPartyLib::initKRShareKit();
 }
 

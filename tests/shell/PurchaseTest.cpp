@@ -1,0 +1,73 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Foundation/Save/DataSource.h"
+#include "Foundation/Store/IAPCallback.h"
+#include "Foundation/Store/IAPHelper.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/files/FileSystem.h"
+#include "engine/java/JavaBridge.h"
+#include "tests/shell/HostedTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// One run of the whole game on the test's data folder, past its start-up.
+class GameRun {
+public:
+    GameRun() {
+        host_.setAutomaticAnswer(DialogKind::Purchase, DialogAnswer::Accepted);
+        host_.surfaceCreated({768, 1280});
+        runFrames();
+    }
+
+    static IAPProduct& coins() { return *IAPHelper::sharedIAPHelper()->getAllProducts().at(toInt(ProductFlag::FirstCoins)); }
+
+    void buyCoins() {
+        IAPHelper::sharedIAPHelper()->purchaseProduct(&coins());
+        runFrames();
+    }
+
+private:
+    void runFrames() {
+        for (int frame = 0; frame < 20; ++frame) {
+            host_.beginFrame();
+            Director::shared().step();
+        }
+    }
+
+    Host host_{test::dataFolder(), {.checkJni = true}};
+};
+
+TEST(Purchase, GoesThroughTheJavaHalfAndIsGrantedOnceAlsoAfterARestart) {
+    const std::string receipt = test::dataFolder() + "receipt";
+    if (fork() == 0) {
+        // This run dies the moment that it tells the screens of the purchase.
+        GameRun run;
+        NotificationCenter::shared().addObserver(&run.coins(), kNotificationDidPurchaseProduct, [&](Object* product) {
+            FileSystem::shared().write(receipt, static_cast<IAPProduct*>(product)->getPurchasedInfo()->getTransactionId());
+            _exit(0);
+        });
+        run.buyCoins();
+        _exit(1);
+    }
+    int status = 0;
+    wait(&status);
+    ASSERT_EQ(status, 0);
+
+    GameRun run;
+    const int reward = run.coins().getRewardNumber();
+    EXPECT_TRUE(IAPHelper::sharedIAPHelper()->getDidUpdateLocalizedPrice());
+    EXPECT_EQ(gameUser().getCoin(), GameUser::kStartCoins + reward);
+    EXPECT_EQ(FileSystem::shared().read(test::dataFolder() + "userdatabk.bin"),
+              FileSystem::shared().read(test::dataFolder() + "userdata.bin"));
+
+    EXPECT_TRUE(java::call(kHelper, "didPurchaseProduct", run.coins().getProductId(), *FileSystem::shared().read(receipt)));
+    EXPECT_EQ(gameUser().getCoin(), GameUser::kStartCoins + reward);
+
+    run.buyCoins();
+    EXPECT_EQ(gameUser().getCoin(), GameUser::kStartCoins + 2 * reward);
+}
+
+} // namespace
