@@ -22,7 +22,9 @@ public:
         runFrames();
     }
 
-    static IAPProduct& coins() { return *IAPHelper::sharedIAPHelper()->getAllProducts().at(toInt(ProductFlag::FirstCoins)); }
+    static IAPProduct& coins() {
+        return *IAPHelper::sharedIAPHelper()->getAllProducts().at(toInt(ProductFlag::FirstCoins));
+    }
 
     void buyCoins() {
         IAPHelper::sharedIAPHelper()->purchaseProduct(&coins());
@@ -46,7 +48,8 @@ TEST(Purchase, GoesThroughTheJavaHalfAndIsGrantedOnceAlsoAfterARestart) {
         // This run dies the moment that it tells the screens of the purchase.
         GameRun run;
         NotificationCenter::shared().addObserver(&run.coins(), kNotificationDidPurchaseProduct, [&](Object* product) {
-            FileSystem::shared().write(receipt, static_cast<IAPProduct*>(product)->getPurchasedInfo()->getTransactionId());
+            FileSystem::shared().write(receipt,
+                                       static_cast<IAPProduct*>(product)->getPurchasedInfo()->getTransactionId());
             _exit(0);
         });
         run.buyCoins();
@@ -63,7 +66,8 @@ TEST(Purchase, GoesThroughTheJavaHalfAndIsGrantedOnceAlsoAfterARestart) {
     EXPECT_EQ(FileSystem::shared().read(test::dataFolder() + "userdatabk.bin"),
               FileSystem::shared().read(test::dataFolder() + "userdata.bin"));
 
-    EXPECT_TRUE(java::call(kHelper, "didPurchaseProduct", run.coins().getProductId(), *FileSystem::shared().read(receipt)));
+    EXPECT_TRUE(
+        java::call(kHelper, "didPurchaseProduct", run.coins().getProductId(), *FileSystem::shared().read(receipt)));
     EXPECT_EQ(gameUser().getCoin(), GameUser::kStartCoins + reward);
 
     run.buyCoins();

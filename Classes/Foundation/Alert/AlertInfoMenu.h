@@ -11,6 +11,8 @@ public:
 
     static AlertInfoMenu* create(const Items& items = {}) { return engine::make<AlertInfoMenu>(items); }
     static AlertInfoMenu* createWithItem(engine::MenuItem* item) { return create({item}); }
+    static AlertInfoMenu* createWithItems(std::initializer_list<engine::MenuItem*> items) { return create(items); }
+    static AlertInfoMenu* createWithArray(const Items& items) { return create(items); }
 
     explicit AlertInfoMenu(const Items& items) : Menu(items) { setTouchPriority(kTouchPriority); }
 };

@@ -79,7 +79,7 @@ MenuItemToggle* TestLayer::createResolutionToggle() {
         choices.push_back(MenuItemLabel::create(labelOf(testText("Resolution") + ":" + description)));
     }
     choices.push_back(MenuItemLabel::create(labelOf(testText("ResolutionAuto"))));
-    auto* toggle = MenuItemToggle::create(std::move(choices), {});
+    auto* toggle = MenuItemToggle::create(std::move(choices), [this](MenuItem* sender) { switchResolution(sender); });
     toggle->setSelectedIndex(static_cast<int>(supportedResolutions().size()));
     return toggle;
 }

@@ -23,6 +23,10 @@ private:
     engine::MenuItemToggle* createResolutionToggle();
 
     void switchLanguage(engine::MenuItem* sender);
+    /// The choice takes effect in enterSplash.
+    void switchResolution(engine::MenuItem* /*sender*/) {}
+    /// The editor is entered from the splash; see SceneRouter.
+    void enterLevelEditorMode(engine::MenuItem* /*sender*/) {}
     void enterSplash();
 
     engine::RefPtr<engine::MenuItemToggle> m_pResolutionToggle;
