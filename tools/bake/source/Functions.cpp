@@ -70,6 +70,7 @@ struct Function {
 const std::map<std::string_view, Function> kFunctions = {
     {"light", {2, [](const Call& c) { return c.palette().mix(c.arguments[0], "#fff", c.number(1)); }}},
     {"dark", {2, [](const Call& c) { return c.palette().darken(c.arguments[0], c.number(1)); }}},
+    {"bright", {2, [](const Call& c) { return c.palette().brighten(c.arguments[0], c.number(1)); }}},
     {"mix", {3, [](const Call& c) { return c.palette().mix(c.arguments[0], c.arguments[1], c.number(2)); }}},
     {"min", {0, [](const Call& c) { return extreme(c, -1); }}},
     {"max", {0, [](const Call& c) { return extreme(c, 1); }}},

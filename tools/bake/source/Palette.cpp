@@ -45,7 +45,15 @@ std::string Palette::mix(std::string_view from, std::string_view to, double amou
 std::string Palette::darken(std::string_view color, double amount) const {
     Channels channels = toChannels(resolve(color));
     const double strongest = std::max(1.0, std::ranges::max(channels));
-    for (double& channel : channels) channel *= (1 - amount) * std::lerp(1.0, channel / strongest, amount);
+    const double left = std::clamp(1 - amount, 0.0, 1.0);
+    for (double& channel : channels) channel *= std::pow(left, 0.7) * std::pow(channel / strongest, 1.7 * (1 - left));
+    return toHex(channels);
+}
+
+std::string Palette::brighten(std::string_view color, double amount) const {
+    Channels channels = toChannels(resolve(color));
+    for (double& channel : channels)
+        channel = 255 * (1 - std::pow(1 - channel / 255, 1 + 2 * amount) * (1 - amount / 5));
     return toHex(channels);
 }
 

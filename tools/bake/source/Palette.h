@@ -19,6 +19,8 @@ public:
     std::string mix(std::string_view from, std::string_view to, double amount) const;
     /// Towards black, with the weaker channels going first, so that a shade stays rich instead of turning grey.
     std::string darken(std::string_view color, double amount) const;
+    /// Lighter, but as vivid: green turns to lime where mixing with white would turn it pale.
+    std::string brighten(std::string_view color, double amount) const;
 
 private:
     Params colors_ = {{"white", "#ffffff"}, {"black", "#000000"}};
