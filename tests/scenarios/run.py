@@ -8,7 +8,7 @@ A scenario is a script for tarnwick-drive (see its --help), in which these lines
     start [SECONDS] [OPTION...]  Start the app on the same folder, that long after it was closed, with these options of
                                  the driver. The first command starts it unasked; an app that runs is closed first.
     restart ...                  The same.
-    save PATH OPERATOR VALUE     Close the app and check its save: save gameUser.coins >= 200
+    save PATH OPERATOR VALUE     Close the app and check its save: save gameUser.m_nCoin >= 200
     set PATH VALUE               Close the app and change its save, to set up the next start.
     log PATTERN | log-no PATTERN Close the app and search its analytics log for a regular expression.
 
