@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ engine::Sprite* enlargedPicture(const std::string& file);
 float enlargement();
 
 /// Positions a node and adds it.
-template <class T>
+template <std::derived_from<engine::Node> T>
 T* put(engine::Node* parent, T* node, engine::Point position, int zOrder = 0) {
     node->setPosition(position);
     parent->addChild(node, zOrder);
