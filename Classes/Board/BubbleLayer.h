@@ -9,14 +9,17 @@
 #include "engine/scene/Layer.h"
 
 class Bubble;
+class LevelCfg;
 struct Board;
 
 /// The playing board of one level, as the level scene sees it. It takes the touches that aim and shoot, and passes
 /// everything on to the components of its Board. It has no timer of its own: the scene calls update() on every step.
 class BubbleLayer : public engine::Layer {
 public:
-    /// The delegate is not retained. Null when there is no such level.
+    /// The delegate is not retained.
     static BubbleLayer* createWithLevelDelegate(BubbleLayerDelegate* delegate, int level);
+    /// The same for a record that does not come from the level source.
+    static BubbleLayer* createWithLevelCfg(BubbleLayerDelegate* delegate, int level, LevelCfg* levelCfg);
     BubbleLayer();
 
     void update(float dt) override;
@@ -108,7 +111,7 @@ protected:
     ~BubbleLayer() override;
 
 private:
-    bool initWithLevelDelegate(BubbleLayerDelegate* delegate, int level);
+    bool initWithLevelDelegate(BubbleLayerDelegate* delegate, int level, LevelCfg* levelCfg);
 
     std::unique_ptr<Board> board_;
     bool isBubbleOrTimeFlag_ = false;

@@ -37,6 +37,11 @@ inline constexpr int kLastLockPiece = 39;
 
 inline constexpr int kFullIceLevel = 3;
 
+/// Three more, one more or one fewer.
+constexpr bool givesShots(BubbleColor kind) {
+    return kind == BubbleColor::ThreeMoreShots || kind == BubbleColor::OneMoreShot || kind == BubbleColor::OneFewerShot;
+}
+
 /// Everything that the rules know about one bubble. Bubble adds how it looks.
 struct BubbleModel {
     BubbleColor bubbleColor = BubbleColor::None;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Board/BoardComponent.h"
+#include "Board/Bubble/Bubble.h"
+
+/// Black holes: the first shot that lands next to one is swallowed, and the second makes it explode.
+class BlackHoles : public BoardComponent {
+public:
+    using BoardComponent::BoardComponent;
+
+    static void createBlackHoleArmature(Bubble& hole);
+
+    /// The first bound black hole next to a cell, or null.
+    Bubble* checkWhetherHitBlackHole(int index) const;
+    /// It has swallowed its first shot.
+    void doBlackHoleLevel1Action(Bubble& hole);
+    /// Closes the landing when the blast is over.
+    void doHitBlackHoleBomb(Bubble& hole);
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Board/BoardComponent.h"
+#include "Board/Bubble/Bubble.h"
+
+/// Clouds hold bubbles up as the ceiling does, until they are hit or nothing touches them any more.
+class Clouds : public BoardComponent {
+public:
+    using BoardComponent::BoardComponent;
+
+    static void createCloudArmature(Bubble& cloud);
+
+    /// Bursts the open clouds next to a cell, and tells whether there were any.
+    bool checkWhetherHaveCloudBubble(int index);
+    /// Once for each cloud.
+    void doCloudBubbleBombAction(Bubble& cloud);
+    /// Drops what hung from it, and removes it.
+    void cloudBubbleBombCallBack(Bubble& cloud);
+    void dealEndHaveNakedCoudBubble();
+
+    /// The bursts that are running.
+    int getCloudBombCout() const { return cloudBombCout_; }
+    void addCloudBombCount() { ++cloudBombCout_; }
+
+private:
+    int cloudBombCout_ = 0;
+};

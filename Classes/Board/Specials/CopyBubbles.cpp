@@ -1,0 +1,3 @@
+#include "Board/Specials/CopyBubbles.h"
+
+void CopyBubbles::checkCopyBubbleAround(const Bubble&, BubbleColor) {}

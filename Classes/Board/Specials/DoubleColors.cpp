@@ -1,0 +1,3 @@
+#include "Board/Specials/DoubleColors.h"
+
+void DoubleColors::doDoubleBubbleArmature(Bubble&) {}

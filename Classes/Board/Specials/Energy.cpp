@@ -1,0 +1,9 @@
+#include "Board/Specials/Energy.h"
+
+void Energy::addEnergyBar() {}
+
+void Energy::lessEnergyBar() {}
+
+void Energy::doFullEnergyAction() {}
+
+void Energy::removeEnergySprite() {}

@@ -1,0 +1,3 @@
+#include "Board/Specials/Gifts.h"
+
+void Gifts::checkGiftBubbleAround(const Bubble&) {}

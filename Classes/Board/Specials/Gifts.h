@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Board/BoardComponent.h"
+#include "Board/Bubble/Bubble.h"
+
+/// A gift hides a bubble, and opens with a bonus when a neighbour bursts.
+class Gifts : public BoardComponent {
+public:
+    using BoardComponent::BoardComponent;
+
+    void checkGiftBubbleAround(const Bubble& bursting);
+};

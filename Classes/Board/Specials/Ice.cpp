@@ -1,0 +1,7 @@
+#include "Board/Specials/Ice.h"
+
+void Ice::createLimitIceArmature(Bubble&) {}
+
+void Ice::doIceRemoveAction(Bubble&) {}
+
+void Ice::playIceEffect(const Bubble&) {}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Board/BoardComponent.h"
+#include "Board/Bubble/Bubble.h"
+
+/// Ice, which a match only cracks, and layered ice, which thaws shot by shot and then freezes its neighbours.
+class Ice : public BoardComponent {
+public:
+    using BoardComponent::BoardComponent;
+
+    static void createLimitIceArmature(Bubble& bubble);
+
+    /// Breaks the ice on a bubble.
+    void doIceRemoveAction(Bubble& bubble);
+    /// The sound of layered ice, if a bursting bubble has any.
+    void playIceEffect(const Bubble& bubble);
+
+    /// Whether the ice of the bubbles that drop in this clear has been heard.
+    bool getIsIceAction() const { return isIceAction_; }
+    void setIsIceAction(bool hasSounded) { isIceAction_ = hasSounded; }
+
+private:
+    bool isIceAction_ = false;
+};

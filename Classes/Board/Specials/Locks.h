@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Board/BoardComponent.h"
+#include "Board/Bubble/Bubble.h"
+
+/// Padlocks and their chains. A chained bubble cannot be matched or set off until its padlock has been cleared.
+class Locks : public BoardComponent {
+public:
+    using BoardComponent::BoardComponent;
+
+    void openIfPadlocked(Bubble& bubble);
+    /// Frees a bubble at once; its piece bursts after those of `steps` bubbles before it.
+    void doRemoveLockAction(Bubble& bubble, int steps);
+
+private:
+    /// Bursts the chains that run from a padlock.
+    void checkLockBubbles(Bubble& padlock);
+    void doLockBombAction(Bubble& bubble);
+};

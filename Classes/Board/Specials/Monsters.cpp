@@ -1,0 +1,5 @@
+#include "Board/Specials/Monsters.h"
+
+void Monsters::hideOrShow(Bubble&, bool) {}
+
+void Monsters::checkMonsterToWait() {}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Board/BoardComponent.h"
+#include "Board/Bubble/Bubble.h"
+
+/// The faces that open and close after every shot. A closed bubble neither matches nor goes off.
+class Monsters : public BoardComponent {
+public:
+    using BoardComponent::BoardComponent;
+
+    /// On every frame, for each bubble with a face.
+    void hideOrShow(Bubble& bubble, bool isInView);
+    void checkMonsterToWait();
+};

@@ -1,0 +1,3 @@
+#include "Board/Specials/RandomColors.h"
+
+void RandomColors::changeRandomBubbleColor(bool) {}

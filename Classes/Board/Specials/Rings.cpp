@@ -1,0 +1,5 @@
+#include "Board/Specials/Rings.h"
+
+void Rings::armTurn() {}
+
+void Rings::doAroundBubbleAction() {}
