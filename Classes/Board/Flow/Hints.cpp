@@ -47,7 +47,7 @@ void Hints::createHelpAlertLayer() {
 bool Hints::checkWhetherNeedHelpBooster() {
     for (const auto& [level, boost] : kTaughtBoosters) {
         if (level != board_.currentLevel) continue;
-        const Prop* prop = DataSource::sharedDataSource()->getGameUser()->getPropWithID(boost);
+        const Prop* prop = gameUser().getPropWithID(boost);
         if (prop && prop->getCount() > 0) return true;
         setHelp(0, 0);
         return false;
