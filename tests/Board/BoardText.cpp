@@ -33,7 +33,8 @@ CellCodes parseCell(const std::string& cell) {
     }
     for (; next < cell.size() && cell[next] != ':'; ++next) {
         const bool isFace = kFaces.find(cell[next]) != kFaces.npos;
-        codes[toInt(isFace ? LayoutLayer::OpenClose : LayoutLayer::Props)] = codeOf(isFace ? kFaces : kProps, cell[next]);
+        codes[toInt(isFace ? LayoutLayer::OpenClose : LayoutLayer::Props)] =
+            codeOf(isFace ? kFaces : kProps, cell[next]);
     }
     if (next < cell.size()) codes[toInt(LayoutLayer::Locks)] = std::stoi(cell.substr(next + 1));
     return codes;
@@ -80,7 +81,8 @@ BoardRows toRows(const BubbleGrid& grid) {
         int last = rules::getFirstIndexOfLine(line + 1) - 1;
         while (last >= first && !grid.at(last)) --last;
         std::string row;
-        for (int cell = first; cell <= last; ++cell) row += (cell > first || line % 2 == 0 ? " " : "") + toText(grid.at(cell));
+        for (int cell = first; cell <= last; ++cell)
+            row += (cell > first || line % 2 == 0 ? " " : "") + toText(grid.at(cell));
         rows.push_back(row);
     }
     return rows;

@@ -53,11 +53,11 @@ TEST(Clearing, ThreeOfAColourBurstAndWhatHungFromThemDrops) {
 
 TEST(Clearing, AShotPassesThroughHollowBubblesAndDropsWhatTheyHeld) {
     BoardStage stage;
-    stage.start({". . . . . B", " . . . . o", ". . . . G"});
+    stage.start({". . . . # B", " . . . #", ". . . . # o", " . . . . . G"});
     stage.load(Red);
-    stage.shoot(0.5f);
+    stage.shoot(-1.5f);
     stage.settle();
-    EXPECT_EQ(stage.rows(), (BoardRows{". . . . . B", " . . . . . R"}));
+    EXPECT_EQ(stage.rows(), (BoardRows{". . . . # B", " . . . # R", ". . . . #"}));
     EXPECT_GE(stage.reports.score, 10 + 105);
 }
 

@@ -44,7 +44,7 @@ TEST(LevelFlow, TheBonusEndsWithItsLastShotWhateverTheCountIs) {
 
 TEST(LevelFlow, TheLossWaitsForFallingBodiesAndPlayingOnTakesItBack) {
     BoardStage stage;
-    stage.start({"B B . . R R R", " . . . Y"}, {.shots = 1});
+    stage.start({"B . . . R R R", " . . . Y"}, {.shots = 1});
     stage.load(Red);
     stage.shootAt(16);
     stage.waitForLanding();
@@ -55,14 +55,14 @@ TEST(LevelFlow, TheLossWaitsForFallingBodiesAndPlayingOnTakesItBack) {
     EXPECT_EQ(stage.reports.losses, 1);
     EXPECT_EQ(stage.layer().getGameStatus(), GameStatus::Failed);
 
-    for (const int cell : {5, 11}) {
+    for (const int cell : {1, 11}) {
         stage.layer().setBubbleTimeNumber(1);
         stage.layer().doPlayOnInitBubble();
         stage.wait(1);
         stage.play(Blue, cell);
     }
     EXPECT_EQ(stage.reports.losses, 2);
-    EXPECT_EQ(stage.reports.wins, 0);
+    EXPECT_EQ(stage.reports.wins, 1);
 }
 
 TEST(LevelFlow, FreeingTheLastAnimalWinsEvenWithTheLastShot) {
@@ -90,7 +90,8 @@ TEST(LevelFlow, RandomPlayRestsAfterEveryShotAndEndsExactlyOnce) {
         const std::string kinds = seed % 2 == 0 ? "RRRBBBo" : "RRRRBBBBA#";
         BoardRows rows(2 + seed % 12);
         for (std::size_t line = 0; line < rows.size(); ++line) {
-            for (std::size_t cell = 0; cell < 11 - line % 2; ++cell) rows[line] += {' ', kinds[random.nextInt() % kinds.size()]};
+            for (std::size_t cell = 0; cell < 11 - line % 2; ++cell)
+                rows[line] += {' ', kinds[random.nextInt() % kinds.size()]};
         }
         stage.start(rows, {.shots = 25, .seed = seed});
         while (stage.reports.wins + stage.reports.losses == 0 && !HasFailure()) {
@@ -141,14 +142,14 @@ TEST(Page, ATouchCutsTheIntroShort) {
 TEST(Layout, ShiftsAllColoursAlikeFromLevelElevenOn) {
     BoardStage stage;
     std::set<std::string> seen;
-    for (long seed = 1; seed <= 40; ++seed) {
+    for (long seed = 1; seed <= 100; ++seed) {
         for (const int number : {10, 11}) {
             LevelCfg* level = BoardStage::makeLevel({"P R G #"}, {.firstBubble = Green});
             level->setIsContainInitColor(false);
             stage.open(level, {.level = number, .seed = seed});
             stage.wait(1);
             EXPECT_EQ(stage.layer().getReadyBubble()->bubbleColor, stage.board().grid.at(2)->bubbleColor);
-            if (number == 10) ASSERT_EQ(stage.rows(), BoardRows{"P R G #"});
+            EXPECT_TRUE(number == 11 || stage.rows() == BoardRows{"P R G #"});
             seen.insert(stage.rows()[0]);
         }
     }

@@ -37,7 +37,8 @@ TEST(Cells, NeighboursAreExactlyTheCellsThatLieNear) {
         const auto within = [&](float diameters) {
             std::vector<int> cells;
             for (int other = 0; other < 105; ++other) {
-                const float gap = distance(calculateBubblePosition(cell, metrics), calculateBubblePosition(other, metrics));
+                const float gap =
+                    distance(calculateBubblePosition(cell, metrics), calculateBubblePosition(other, metrics));
                 if (other != cell && gap < (diameters + 0.1f) * metrics.diameter) cells.push_back(other);
             }
             return cells;
@@ -119,11 +120,11 @@ TEST(LandingCell, GoesBySectorAndAvoidsEdgesAndOccupiedCells) {
         bool hasTarget;
         int cell;
     } cases[] = {
-        {1, 6, 30, true, 16},     {1, 6, 90, true, 17},     {1, 0, 60, true, 11},    {1, 10, 100, true, 20},
-        {1, 3, 100, true, 13},    {1, 14, 0, true, 13},     {1, 11, 0, true, 21},    {1, 6, 0, true, 16},
-        {1, 14, -40, true, 13},   {1, 20, 160, true, 31},   {1, 6, 180, true, 6},    {-1, 4, 60, true, 15},
-        {-1, 4, 60, false, 14},   {-1, 3, 100, true, 14},   {-1, 14, 200, true, 15}, {-1, 14, 220, true, 15},
-        {-1, 20, 220, true, 31},  {-1, 14, -10, true, 14},
+        {1, 6, 30, true, 16},    {1, 6, 90, true, 17},    {1, 0, 60, true, 11},    {1, 10, 100, true, 20},
+        {1, 3, 100, true, 13},   {1, 14, 0, true, 13},    {1, 11, 0, true, 21},    {1, 6, 0, true, 16},
+        {1, 14, -40, true, 13},  {1, 20, 160, true, 31},  {1, 6, 180, true, 6},    {-1, 4, 60, true, 15},
+        {-1, 4, 60, false, 14},  {-1, 3, 100, true, 14},  {-1, 14, 200, true, 15}, {-1, 14, 220, true, 15},
+        {-1, 20, 220, true, 31}, {-1, 14, -10, true, 14},
     };
     for (const auto& [slope, met, angle, hasTarget, cell] : cases) {
         EXPECT_EQ(dealWithTouchIndex(stage.board().grid, slope, met, angle, hasTarget), cell) << met << " at " << angle;
@@ -168,7 +169,8 @@ TEST(Praise, FavoursBankShotsAndRisesInAStreak) {
 
     PraiseStreak streak;
     std::vector<PraiseLevel> shown;
-    for (const PraiseLevel earned : {Cool, Nice, Cool, Great, Cool, Great, Great}) shown.push_back(streak.raise(earned));
+    for (const PraiseLevel earned : {Cool, Nice, Cool, Great, Cool, Great, Great})
+        shown.push_back(streak.raise(earned));
     EXPECT_THAT(shown, ElementsAre(Cool, Nice, Great, Great, Cool, Great, Excellent));
 }
 

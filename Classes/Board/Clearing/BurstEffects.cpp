@@ -78,10 +78,8 @@ void BurstEffects::playRocketLine(const Bubble& rocket, Point position) {
         Point phoneOffset;
         Point tabletOffset;
         float rotation;
-    } kDirections[] = {{{-95, 0}, {-180, 0}, 180},
-                       {{-50, 90}, {-90, 150}, -120},
-                       {{50, 90}, {90, 150}, -60},
-                       {{95, 0}, {180, 0}, 0}};
+    } kDirections[] = {
+        {{-95, 0}, {-180, 0}, 180}, {{-50, 90}, {-90, 150}, -120}, {{50, 90}, {90, 150}, -60}, {{95, 0}, {180, 0}, 0}};
     constexpr Clip kLine{"ArrowBubble", "ArrowBubbleBomb", 0.8f};
 
     const auto& [phone, tablet, rotation] = kDirections[toInt(rocket.bubbleColor) - toInt(BubbleColor::Rocket0)];

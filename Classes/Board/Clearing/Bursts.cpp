@@ -98,7 +98,8 @@ void Bursts::pop(Bubble& bubble, float wait, bool isHeard) {
 
     // An unseen copy plays the effect and the sound, since the bubble is gone before they are over. It takes the
     // bubble's place on the goal counter too.
-    Bubble* echo = addAt(board_.page.getNode(), bubble.clone(bubble.limitIceLevel), bubble.getPosition(), PageZ::kBubble);
+    Bubble* echo =
+        addAt(board_.page.getNode(), bubble.clone(bubble.limitIceLevel), bubble.getPosition(), PageZ::kBubble);
     if (!echo) return;
     echo->hideForGood();
     echo->index = bubble.index;

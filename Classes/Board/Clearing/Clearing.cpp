@@ -43,7 +43,8 @@ void Clearing::dealCloudBombTimes(Bubble& cloud) {
 Vector<Bubble> Clearing::findConnectBubbles(BubbleSet& cleared) {
     const Vector<Bubble> members = cleared.list();
     const bool hasClouds = !board_.grid.getCloudBubbles().empty();
-    const auto [hanging, dropping] = rules::findConnectBubbles(board_.grid, {members.begin(), members.end()}, hasClouds);
+    const auto [hanging, dropping] =
+        rules::findConnectBubbles(board_.grid, {members.begin(), members.end()}, hasClouds);
     for (Bubble* bubble : toBubbles(dropping)) cleared.add(*bubble);
     return toBubbles(hanging);
 }

@@ -18,6 +18,9 @@ namespace {
 
 constexpr float kBubbleDensity = 40;
 constexpr float kFurballDensity = 20;
+/// Units per second. Under this gravity one step gives back what a slower bounce loses, so that a bubble right on top
+/// of a furball would hop for ever.
+constexpr float kSlowestBounce = 3;
 /// Bodies of one negative group pass through each other.
 constexpr int kBubbleGroup = -1;
 constexpr int kFurballGroup = 1;
@@ -74,6 +77,7 @@ void addFixtureForSprite(BodySprite& sprite, float radius, float density, int gr
     fixture.density = density;
     fixture.friction = 0;
     fixture.restitution = restitution();
+    fixture.restitutionThreshold = kSlowestBounce;
     fixture.filter.groupIndex = static_cast<int16>(group);
     sprite.getBody()->CreateFixture(&fixture);
 }
@@ -140,7 +144,8 @@ void KREasyBox2d::createWorldEdge(b2World& world) {
     }
 }
 
-BodySprite* KREasyBox2d::createDynamicCircle(b2World& world, const BubbleModel& bubble, Point position, bool isDownward) {
+BodySprite* KREasyBox2d::createDynamicCircle(b2World& world, const BubbleModel& bubble, Point position,
+                                             bool isDownward) {
     const std::string frame = bubble.has(BubbleProps::RandomColor)
                                   ? BubbleFrames::getSpriteFrameWithBubbleColor(bubble.bubbleColor)
                                   : BubbleFrames::getPhysicsFrameSpriteWithColor(bubble.bubbleColor);

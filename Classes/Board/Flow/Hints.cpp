@@ -92,7 +92,8 @@ void Hints::noteTouch() {
 }
 
 void Hints::update(float dt) {
-    if (!board_.shooter.getIsReady() || !board_.flow.isPlaying() || arrowAroundSprite_ || board_.aim.isTouching()) return;
+    if (!board_.shooter.getIsReady() || !board_.flow.isPlaying() || arrowAroundSprite_ || board_.aim.isTouching())
+        return;
     idleTime_ += dt;
     if (idleTime_ >= kIdleSeconds) doExchangeSpriteAction();
 }

@@ -74,8 +74,8 @@ void GuideLine::showGuideSprite() {
     discard(guideSprite_);
     if (cell == rules::kNoCell) return;
 
-    guideSprite_ = addSprite(board_.page.getNode(), "BubbleLayer/bubble_guide.png", board_.page.centreOf(cell),
-                             PageZ::kMarker);
+    guideSprite_ =
+        addSprite(board_.page.getNode(), "BubbleLayer/bubble_guide.png", board_.page.centreOf(cell), PageZ::kMarker);
     if (!guideSprite_) return;
     guideSprite_->setTag(cell);
     guideSprite_->runAction(repeatForever(sequence(fadeTo(1.5f, 150), fadeTo(1.5f, 255))));

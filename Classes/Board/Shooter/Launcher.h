@@ -8,7 +8,8 @@
 
 class RoleSprite;
 
-/// What stands around the shooter's bubbles: the launcher, a holder for each place, and the character when there is one.
+/// What stands around the shooter's bubbles: the launcher, a holder for each place, and the character when there is
+/// one.
 class Launcher : public BoardComponent {
 public:
     using BoardComponent::BoardComponent;

@@ -72,7 +72,8 @@ void Shooter::initReadyBubble(const ShooterLoad& load, bool pop) {
     board_.boosters.setHelpOrVideoProps(BoostType::None);
     prepareHolder(Ready, pop);
     if (getReadyBubble()) return;
-    Bubble* ready = putBubble(Ready, {load.color ? *load.color : board_.colors.drawReadyColor(), load.props, load.from});
+    Bubble* ready =
+        putBubble(Ready, {load.color ? *load.color : board_.colors.drawReadyColor(), load.props, load.from});
     if (!ready) return;
     if (load.props != BubbleProps::None && board_.delegate.getGameMode() != GameMode::Time) board_.shots.add(1);
 
@@ -80,8 +81,8 @@ void Shooter::initReadyBubble(const ShooterLoad& load, bool pop) {
     if (!isReady_) {
         ready->runAction(sequence(scaleTo(0.17f, 1.5f), scaleTo(0.2f, 1), call(becomeReady)));
     } else if (pop) {
-        ready->runAction(
-            sequence(popIn(*ready, 1.5f), call(becomeReady), call([this] { board_.launcher.changeShooterArmatureFlag(); })));
+        ready->runAction(sequence(popIn(*ready, 1.5f), call(becomeReady),
+                                  call([this] { board_.launcher.changeShooterArmatureFlag(); })));
     } else {
         becomeReady();
     }
@@ -118,7 +119,8 @@ bool Shooter::prepareHolder(ShooterPlace place, bool pop) {
 }
 
 Bubble* Shooter::putBubble(ShooterPlace place, const ShooterLoad& load) {
-    Bubble* bubble = Bubble::createWithColorAndProps(load.color ? *load.color : board_.colors.randomColor(), load.props);
+    Bubble* bubble =
+        Bubble::createWithColorAndProps(load.color ? *load.color : board_.colors.randomColor(), load.props);
     removeBubble(place);
     if (!bubble) return nullptr;
     bubble->propsFrom = load.from;

@@ -17,7 +17,8 @@ std::string keyOf(const std::string& sheet) {
 
 } // namespace
 
-SpriteAnimation* AnimationGroup::loadWithAnimationName(const std::string& sheet, const std::string& folder, float delay) {
+SpriteAnimation* AnimationGroup::loadWithAnimationName(const std::string& sheet, const std::string& folder,
+                                                       float delay) {
     SpriteAnimationCache& cache = SpriteAnimationCache::shared();
     if (!cache.contains(keyOf(sheet))) {
         SpriteFrameCache::shared().addSheet(sheet + ".plist");

@@ -46,7 +46,8 @@ SpriteAnimation* AnimationUtil::getFogAnimationForBubble() {
 }
 
 SpriteAnimation* AnimationUtil::getBombAnimationForBubble() {
-    if (!bombAnimaiton_) bombAnimaiton_ = createAnimationWithFameNameAndFrameNum("BubbleLayer/bubble_bomb_", 12, 0.125f);
+    if (!bombAnimaiton_)
+        bombAnimaiton_ = createAnimationWithFameNameAndFrameNum("BubbleLayer/bubble_bomb_", 12, 0.125f);
     return bombAnimaiton_;
 }
 

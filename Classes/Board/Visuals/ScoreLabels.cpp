@@ -42,5 +42,6 @@ Node* createComboLabel(int comboTimes) {
 void floatAway(Node& label, FloatScales scales) {
     Action* rise = spawn(scaleTo(0.4f, scales.last), fadeTo(0.4f, 150), moveBy(0.4f, {0, korvane::resNumber(75, 150)}));
     label.setScale(scales.first);
-    label.runAction(sequence(scaleTo(0.3f, scales.held), delay(0.15f), ease(Easing::ExponentialIn, rise), removeSelf()));
+    label.runAction(
+        sequence(scaleTo(0.3f, scales.held), delay(0.15f), ease(Easing::ExponentialIn, rise), removeSelf()));
 }
