@@ -13,6 +13,7 @@ set(TARNWICK_APP_ID "com.pellory.tarnwick" CACHE STRING "The app's package ident
 set(TARNWICK_SUPPORT_ADDRESS "" CACHE STRING "E-mail address of player support")
 set(TARNWICK_STORE_HOST "" CACHE STRING "Scheme and host of the store's web pages")
 set(TARNWICK_MORE_GAMES_URL "" CACHE STRING "Page of the maker's other games")
+set(TARNWICK_POLICY_HOST "" CACHE STRING "Scheme and host of the terms of use and the privacy policy")
 
 # Each answers a GET with {"servertimestamp": MILLISECONDS}. The shell answers "local://time" from its own clock.
 foreach(server 1 2 3 4)

@@ -1,0 +1,37 @@
+#include "Dialogs/TopBar/LifeClock.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Foundation/Save/GameUser.h"
+#include "Foundation/Save/LocalTime.h"
+
+namespace {
+
+constexpr std::int64_t kPeriod = GameUser::kSecondsPerLife;
+
+} // namespace
+
+void checkLifeRefreshTime(GameUser& user) {
+    const std::int64_t latest = localTime() + kPeriod * (GameUser::kFullLives - user.getCurrentLives());
+    if (user.getRefreshTime() > latest) user.setRefreshTime(latest);
+}
+
+int refillLives(GameUser& user) {
+    if (user.getCurrentLives() >= GameUser::kFullLives) return 0;
+    checkLifeRefreshTime(user);
+
+    const std::int64_t remaining = std::max<std::int64_t>(user.getRefreshTime() - localTime(), 0);
+    const int missing = static_cast<int>((remaining + kPeriod - 1) / kPeriod);
+    user.setCurrentLives(std::max(user.getCurrentLives(), GameUser::kFullLives - missing));
+    if (missing == 0) user.setRefreshTime(0);
+    return static_cast<int>(remaining % kPeriod);
+}
+
+std::string countdownText(std::int64_t seconds) {
+    seconds = std::max<std::int64_t>(seconds, 0);
+    char clock[16];
+    std::snprintf(clock, sizeof clock, "%.2d:%.2d", static_cast<int>(seconds / 60 % 60),
+                  static_cast<int>(seconds % 60));
+    return seconds < 3600 ? clock : std::to_string(seconds / 3600) + ":" + clock;
+}

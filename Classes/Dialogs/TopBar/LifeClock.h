@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class GameUser;
+
+// The rule that turns elapsed time into lives. It changes the record and never saves it.
+
+/// Brings the refill time forward when it is further away than one period for each missing life.
+void checkLifeRefreshTime(GameUser& user);
+
+/// Gives the lives that have come due, and never takes any. Returns the seconds to the next one, 0 when they are full.
+int refillLives(GameUser& user);
+
+/// "29:59", or "1:29:59" from an hour on.
+std::string countdownText(std::int64_t seconds);
