@@ -19,8 +19,8 @@ public:
 /// What a cover loads. With any other number it loads nothing and never reports.
 enum class LoadingSceneID { Map = 1 };
 
-/// A black screen with a dragon and a "loading" caption. Once the scene has faded in, it loads that scene's files in one
-/// go and tells its delegate.
+/// A black screen with a dragon and a "loading" caption. Once the scene has faded in, it loads that scene's files in
+/// one go and tells its delegate.
 class LoadingLayer : public engine::Layer {
 public:
     /// The delegate is not owned.

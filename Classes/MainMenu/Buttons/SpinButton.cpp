@@ -34,7 +34,9 @@ Point digitSpacing() {
 
 SpinButton::SpinButton(Callback callback) : MenuItemSprite(nullptr, nullptr, nullptr, std::move(callback)) {
     const bool locked = gameUser().checkStatusForVideoSpin() == VideoForSpinStatus::Locked;
-    const auto makeImage = [&]() -> Node* { return locked ? ui::picture("MainMenuLayer/spin_close.png") : makeWheel(); };
+    const auto makeImage = [&]() -> Node* {
+        return locked ? ui::picture("MainMenuLayer/spin_close.png") : makeWheel();
+    };
     setNormalImage(makeImage());
     setSelectedImage(makeImage());
     getSelectedImage()->setScale(0.9f);
