@@ -9,6 +9,13 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/Surface.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver stays loaded, or all that its globals hold would be reported as leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 
