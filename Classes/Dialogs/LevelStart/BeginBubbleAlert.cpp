@@ -114,7 +114,8 @@ void BeginBubbleAlert::addStars() {
 }
 
 void BeginBubbleAlert::addGoal() {
-    const std::string goal = localizedText("LevelGoal" + std::to_string(toInt(gameMode_)));
+    const GameMode mode = gameMode_ == GameMode::None ? GameMode::Bubble : gameMode_;
+    const std::string goal = localizedText("LevelGoal" + std::to_string(toInt(mode)));
     Node* label = nullptr;
     if (ui::isArabic()) {
         label = ui::arabicLabel(goal, resNumber(50, 84), hard_ ? ui::kLightInkColor : ui::kInkColor);
