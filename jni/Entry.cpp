@@ -6,6 +6,7 @@
 #include "engine/java/Jni.h"
 #include "engine/render/GlContext.h"
 #include "engine/scene/Director.h"
+#include "jni/GameRouter.h"
 
 using namespace engine;
 
@@ -13,6 +14,8 @@ namespace {
 
 void launch(Size frame) {
     View::shared().setFrameSize(frame);
+    static GameRouter router;
+    SceneRouter::setCurrent(&router);
     Application* application = new GameApplication;
     if (!application->didFinishLaunching()) Director::shared().end();
 }

@@ -1,0 +1,131 @@
+#include "MainMenu/Hub/MapDialogs.h"
+
+#include "Dialogs/Boosters/BoostsHelpAlert.h"
+#include "Dialogs/Boosters/UnlockBoosterAlert.h"
+#include "Dialogs/Common/OpenDialog.h"
+#include "Dialogs/Consent/GDPRConsentAlert.h"
+#include "Dialogs/LevelStart/BeginBubbleAlert.h"
+#include "Dialogs/Shop/BuyCoinAlert.h"
+#include "Dialogs/Shop/BuyLivesAlert.h"
+#include "Dialogs/Shop/PurchaseSuccessAlert.h"
+#include "Dialogs/Shop/ShopVideoBonusAlert.h"
+#include "Foundation/Save/DataSource.h"
+#include "Foundation/Sound/GameSound.h"
+#include "MainMenu/MainMenuLayer.h"
+
+using namespace engine;
+
+namespace {
+
+BoostType boosterUnlockedAt(int level) {
+    for (int id = 1; id <= kBoostCount; ++id) {
+        const Prop* booster = gameUser().getPropWithID(static_cast<BoostType>(id));
+        if (booster->getUnlockLevel() == level) return booster->getBoostID();
+    }
+    return BoostType::None;
+}
+
+} // namespace
+
+template <class... Dialogs>
+bool MapDialogs::isOpen() const {
+    return (ui::openDialog<Dialogs>(scene_) || ...);
+}
+
+bool MapDialogs::isBlockingDialogOpen() const {
+    return isOpen<BuyCoinAlert, BuyLivesAlert>();
+}
+
+bool MapDialogs::blocksTopBar() const {
+    return isOpen<BeginBubbleAlert>();
+}
+
+void MapDialogs::showKitDialog(KRAlertBase* dialog, KRAlertAnimation animation) {
+    dialog->setAnimation(animation);
+    dialog->setDelegate(&reports_);
+    dialog->showInNode(&scene_);
+}
+
+void MapDialogs::showBeginBubbleAlert(int level) {
+    if (isOpen<KRAlertBase>() || isBlockingDialogOpen()) return;
+    scene_.stopFingerClickAction();
+    if (isOpen<BeginBubbleAlert>()) return;
+    BeginBubbleAlert::createWithLevelAndDelegate(level, &reports_, FromType::Map)->showInNode(&scene_);
+}
+
+void MapDialogs::createBoostsHelpAlert() {
+    if (isOpen<BoostsHelpAlert>()) return;
+    BoostsHelpAlert::createWithDelegate(&reports_, BoostsHelpAlert::Type::Start)->showInNode(&scene_);
+}
+
+void MapDialogs::showUnlockBoosterAlert(int level) {
+    if (isOpen<UnlockBoosterAlert>()) return;
+    UnlockBoosterAlert::createWithDelegateAndBoostID(boosterUnlockedAt(level), &reports_)->showInNode(&scene_);
+}
+
+void MapDialogs::showBuyCoinAlert(const char* source) {
+    if (isOpen<BuyCoinAlert>()) return;
+    scene_.stopFingerClickAction();
+    scene_.setBackKeyEnabled(false);
+    auto* shop = BuyCoinAlert::createWithDelegate(&reports_, ShopLayerCode::Map);
+    shop->setFrom(source);
+    shop->showInNode(&scene_);
+}
+
+void MapDialogs::showBuyLivesAlert(const char* source) {
+    if (isOpen<BuyLivesAlert>()) return;
+    scene_.stopFingerClickAction();
+    auto* shop = BuyLivesAlert::createWithDelegate(&reports_);
+    shop->setFrom(source);
+    shop->showInNode(&scene_);
+}
+
+void MapDialogs::showShopVideoBonusAlert() {
+    showKitDialog(ShopVideoBonusAlert::create(), KRAlertAnimation::Pop);
+}
+
+void MapDialogs::showPurchaseSuccessAlert(ProductFlag product) {
+    showKitDialog(PurchaseSuccessAlert::create(toInt(product)), KRAlertAnimation::Pop);
+}
+
+void MapDialogs::showDailyBonusAlert() {}
+
+void MapDialogs::showRouletteAlert() {}
+
+void MapDialogs::showUnlockRouletteAlert() {}
+
+void MapDialogs::showSettingAlert() {}
+
+void MapDialogs::showLanguageAlert() {}
+
+void MapDialogs::showRateAlert(RateOccasion) {}
+
+void MapDialogs::showConsentAlert() {
+    showKitDialog(GDPRConsentAlert::create(), KRAlertAnimation::Bottom);
+    scene_.setBackKeyEnabled(false);
+}
+
+void MapDialogs::createHelpLayerWithStep(int) {}
+
+void MapDialogs::removeHelpLayer() {}
+
+bool MapDialogs::isHelpLayerShown() const {
+    return false;
+}
+
+template <class Dialog, class Close>
+bool MapDialogs::closeIfOpen(Close close) {
+    Dialog* dialog = ui::openDialog<Dialog>(scene_);
+    if (dialog) (dialog->*close)(nullptr);
+    return dialog != nullptr;
+}
+
+bool MapDialogs::takeBackKey() {
+    auto* kitDialog = ui::openDialog<KRAlertBase>(scene_);
+    return (kitDialog && kitDialog->keyBackPressed()) || isHelpLayerShown() ||
+           closeIfOpen<UnlockBoosterAlert>(&UnlockBoosterAlert::closeAlertAction) ||
+           closeIfOpen<BuyCoinAlert>(&BuyCoinAlert::closeAlertAction) ||
+           closeIfOpen<BuyLivesAlert>(&BuyLivesAlert::closeAlertAction) ||
+           closeIfOpen<BoostsHelpAlert>(&BoostsHelpAlert::closeAlertAction) ||
+           closeIfOpen<BeginBubbleAlert>(&BeginBubbleAlert::closeAlertAction) || kitDialog;
+}
