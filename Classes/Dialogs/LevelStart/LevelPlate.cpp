@@ -56,10 +56,13 @@ Sprite* addLevelPlate(Node* panel, int level, bool hard) {
 
     float width = -gap;
     for (const Node* part : parts) width += scaledWidth(part) + gap;
-    Point next = plate->getContentCenter() + Point{-width / 2, resNumber(5, 10)};
+
+    Node* caption = ui::put(plate, Node::create(), plate->getContentCenter() + Point{0, resNumber(5, 10)});
+    caption->setScale(std::min(resNumber(344, 590) / width, 1.0f));
+    float left = -width / 2;
     for (Node* part : parts) {
-        ui::put(plate, part, next + Point{scaledWidth(part) / 2, 0});
-        next.x += scaledWidth(part) + gap;
+        ui::put(caption, part, {left + scaledWidth(part) / 2, 0});
+        left += scaledWidth(part) + gap;
     }
     return plate;
 }
