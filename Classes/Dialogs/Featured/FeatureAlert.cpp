@@ -1,5 +1,6 @@
 #include "Dialogs/Featured/FeatureAlert.h"
 
+#include "Dialogs/Common/Lettering.h"
 #include "Dialogs/Common/Motions.h"
 #include "Dialogs/Shop/ShopWidgets.h"
 #include "KRKit/KRSupport/KRLabelSpriteFrame.h"
@@ -16,10 +17,6 @@ namespace {
 
 constexpr const char* kTexts = "Text/UIText.plist";
 constexpr Color3 kTextColor{141, 67, 0};
-
-bool isChinese() {
-    return byLanguage(false, {{Chinese, true}, {TraditionalChinese, true}});
-}
 
 /// One state of the install button; the points, if any, start at `pointsPlace`, in pixels of a phone.
 Sprite* installFace(const char* state, int points, Point pointsPlace) {
@@ -64,8 +61,8 @@ Point FeatureAlert::getIconPosition() {
 }
 
 MenuItem* FeatureAlert::getInstallMenuItem() {
-    MenuItem* item = ui::button(installFace("on", points(), {isChinese() ? 185.0f : 220.0f, 53}),
-                                installFace("down", points(), {isChinese() ? 155.0f : 200.0f, 50}), {});
+    MenuItem* item = ui::button(installFace("on", points(), {ui::isChinese() ? 185.0f : 220.0f, 53}),
+                                installFace("down", points(), {ui::isChinese() ? 155.0f : 200.0f, 50}), {});
     item->setPosition(resPoint({430, 370}, {750, 644}));
     return item;
 }
@@ -98,7 +95,7 @@ std::string FeatureAlert::description() const {
     const KRAdUnit* app = getAdUnit();
     if (!app) return {};
     const std::string invitation = localizedText("FeatureAlertInstall1", kTexts) + " " +
-                                   textOf(isChinese() ? app->getAppNameZh() : app->getAppNameEn());
+                                   textOf(ui::isChinese() ? app->getAppNameZh() : app->getAppNameEn());
     if (points() <= 0) return invitation + "!";
     return format("%s %s %d %s!", invitation.c_str(), localizedText("FeatureAlertInstall2", kTexts).c_str(), points(),
                   localizedText(kPointWallSuffix).c_str());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Dialogs/Common/Lettering.h"
 #include "Dialogs/Common/Motions.h"
 #include "Foundation/Save/DataSource.h"
 #include "Foundation/Sound/GameSound.h"
@@ -126,7 +127,7 @@ void BuyCoinAlert::initAds() {
 
     Sprite* left = ui::picture("BuyCoinLayer/noad_icon.png");
     Sprite* right = ui::picture(localized("BuyCoinLayer/noad_content_{}.png"));
-    if (shop::isRightToLeft()) std::swap(left, right);
+    if (ui::isArabic()) std::swap(left, right);
     const float gap = resNumber(15, 35);
     const Point middle{strip->getContentCenter().x, resNumber(30, 54)};
     ui::put(strip, left, middle - Point{(right->getContentSize().width + gap) / 2, 0});

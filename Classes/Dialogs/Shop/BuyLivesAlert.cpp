@@ -1,5 +1,6 @@
 #include "Dialogs/Shop/BuyLivesAlert.h"
 
+#include "Dialogs/Common/Lettering.h"
 #include "Dialogs/Common/Motions.h"
 #include "Foundation/Save/DataSource.h"
 #include "Foundation/Sound/GameSound.h"
@@ -68,7 +69,7 @@ void BuyLivesAlert::addOffer(Offer offer) {
     const Point place{getPanel()->getContentCenter().x, resNumber(423 - 150 * index, 730 - 274 * index)};
     Sprite* row = ui::put(getPanel(), "AlertLayer/item_bg.png", place);
 
-    const bool mirrored = shop::isRightToLeft();
+    const bool mirrored = ui::isArabic();
     const auto onLine = [](float phone, float tablet) { return resPoint({phone, 66}, {tablet, 110}); };
     ui::put(row, getItemIconSpriteFrameName(offer), mirrored ? onLine(560, 965) : onLine(76, 133));
     ui::put(row, getItemNameSpriteFrameName(offer), mirrored ? onLine(370, 640) : onLine(256, 460));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "Dialogs/Common/Lettering.h"
 #include "Dialogs/Common/Motions.h"
 #include "Dialogs/Shop/ShopWidgets.h"
 #include "Foundation/Save/DataSource.h"
@@ -91,7 +92,7 @@ LivesStatusView::LivesStatusView(Size panelSize) {
     title_ = ui::put(this, Sprite::create(), line);
     timeLabel_ = ui::put(this, KRLabelSpriteFrame::create("", "AlertLayer/time_", kTexture), line);
     timeLabel_->setCharacterOffset({resNumber(0, 3), 0});
-    timeLabel_->setAnchorPoint({shop::isRightToLeft() ? 1.0f : 0.0f, 0.5f});
+    timeLabel_->setAnchorPoint({ui::isArabic() ? 1.0f : 0.0f, 0.5f});
 
     showStatus(currentStatus());
     refresh();

@@ -1,5 +1,6 @@
 #include "Dialogs/Shop/ShopTableCell.h"
 
+#include "Dialogs/Common/Lettering.h"
 #include "Dialogs/Common/Motions.h"
 #include "Dialogs/Shop/ShopWidgets.h"
 #include "Foundation/Alert/AlertInfoMenu.h"
@@ -14,7 +15,6 @@
 
 using namespace engine;
 using namespace korvane;
-using shop::isRightToLeft;
 using shop::readingPlace;
 
 namespace {
@@ -38,14 +38,14 @@ private:
 
 /// In the column of the buttons.
 Point buttonPlace(float phoneHeight, float tabletHeight) {
-    return isRightToLeft() ? resPoint({135, phoneHeight}, {248, tabletHeight})
-                           : resPoint({588, phoneHeight}, {1170, tabletHeight});
+    return ui::isArabic() ? resPoint({135, phoneHeight}, {248, tabletHeight})
+                          : resPoint({588, phoneHeight}, {1170, tabletHeight});
 }
 
 /// A plate that shows a picture and, after it, a count.
 Sprite* amountPlate(bool large, const std::string& icon, const std::string& count) {
     Sprite* plate = ui::picture(large ? "BuyCoinLayer/bonus_back_1.png" : "BuyCoinLayer/bonus_back_2.png");
-    plate->setFlipX(isRightToLeft());
+    plate->setFlipX(ui::isArabic());
     ui::put(plate, icon, readingPlace(plate, large ? 0.13f : 0.21f, 0.5f));
     ui::put(plate, shop::countLabel(count), readingPlace(plate, large ? 0.6f : 0.69f, 0.5f))
         ->setScale(large ? 1 : 0.68f);
@@ -104,7 +104,7 @@ void ShopTableCell::buildPack(int number) {
     ui::put(background_, pack->getShopPackIconName(), readingPlace(background_, 0.555f, 0.44f));
 
     if (number == kPopularPack || number == kBestPack) {
-        Sprite* badge = ui::put(background_, "BuyCoinLayer/status_back.png", readingPlace(background_, 0.865f, 0.74f));
+        Sprite* badge = ui::put(background_, "BuyCoinLayer/status_back.png", readingPlace(background_, 0.872f, 0.72f));
         ui::putCentered(badge,
                         localized(number == kBestPack ? "BuyCoinLayer/best_{}.png" : "BuyCoinLayer/popular_{}.png"));
     }
@@ -117,7 +117,7 @@ void ShopTableCell::buildPack(int number) {
 void ShopTableCell::addBonus(const ShopPackBonusCfg& bonus, int index) {
     Point place = readingPlace(background_, 0.194f, 0.675f);
     if (index > 0) {
-        const bool onTheLeft = (index % 2 == 1) != isRightToLeft();
+        const bool onTheLeft = (index % 2 == 1) != ui::isArabic();
         const int row = (index - 1) / 2;
         place.x += resNumber(110, 228) * (onTheLeft ? -0.5f : 0.5f);
         place.y -= resNumber(57, 110) + resNumber(53, 102) * static_cast<float>(row);
@@ -177,7 +177,7 @@ void ShopTableCell::buildMoreLess(ShopListState state) {
 void ShopTableCell::addBackground(const char* frame) {
     background_ = ui::put(this, frame, {0, 0});
     background_->setAnchorPoint({0, 0});
-    background_->setFlipX(isRightToLeft());
+    background_->setFlipX(ui::isArabic());
 }
 
 void ShopTableCell::addPriceButton(int productIndex, float height) {

@@ -1,8 +1,8 @@
 #include "Dialogs/Shop/ShopWidgets.h"
 
+#include "Dialogs/Common/Lettering.h"
 #include "Foundation/Store/IAPHelper.h"
 #include "KRKit/KRSupport/KRLabelSpriteFrame.h"
-#include "KRKit/Language/KRLanguageHelper.h"
 #include "KRKit/Resolution/ResValue.h"
 #include "KRKit/Services/KRUmengHelper.h"
 
@@ -10,6 +10,9 @@ using namespace engine;
 using namespace korvane;
 
 namespace shop {
+
+/// The part of its button's width beyond which a long price is shrunk.
+constexpr float kPriceRoom = 0.84f;
 
 IAPProduct* productAt(int index) {
     const auto& products = IAPHelper::sharedIAPHelper()->getAllProducts();
@@ -24,6 +27,8 @@ MenuItemSprite* priceButton(const IAPProduct* product, float letterSpacing, std:
         price->setIgnoreSpaceCharacter(true);
         price->setCharacterOffset({letterSpacing, 0});
         price->setAnchorPoint(kAnchorCenter);
+        const float room = plate->getContentSize().width * kPriceRoom;
+        if (price->getContentSize().width > room) price->setScale(room / price->getContentSize().width);
         ui::put(plate, price, pricePlace.value_or(plate->getContentCenter() + Point{0, resNumber(3, 3)}));
         return plate;
     };
@@ -42,18 +47,14 @@ void addTitlePlate(Node* panel, const std::string& title, Point position, int zO
     ui::putCentered(ui::put(panel, "AlertButton/level_bg.png", position, zOrder), title, resNumber(5, 10));
 }
 
-bool isRightToLeft() {
-    return KRLanguageHelper::getCurrentLanguage() == KRLanguageType::Arabic;
-}
-
 Point readingPlace(const Node* parent, float along, float up) {
     const Size size = parent->getContentSize();
-    return {size.width * (isRightToLeft() ? 1 - along : along), size.height * up};
+    return {size.width * (ui::isArabic() ? 1 - along : along), size.height * up};
 }
 
 Sprite* putText(Node* parent, const std::string& frame, Point start) {
     Sprite* text = ui::put(parent, frame, start);
-    text->setAnchorPoint({isRightToLeft() ? 1.0f : 0.0f, 0.5f});
+    text->setAnchorPoint({ui::isArabic() ? 1.0f : 0.0f, 0.5f});
     return text;
 }
 
