@@ -110,5 +110,11 @@ void LivesStatusView::showStatus(CountTimeStatus status) {
     endless_->setVisible(status == CountTimeStatus::Unlimited);
     title_->setSpriteFrameName(localized(titleOf(status)));
     title_->setPositionX(resNumber(places.title, places.tabletTitle));
+    initTimeLabel(status);
+}
+
+void LivesStatusView::initTimeLabel(CountTimeStatus status) {
+    const LinePlaces places = placesFor(status);
     timeLabel_->setPositionX(resNumber(places.time, places.tabletTime));
+    timeLabel_->setVisible(status != CountTimeStatus::Full);
 }

@@ -15,11 +15,9 @@ public:
     /// Shows the lives and the time as they are now.
     void refresh();
 
-    /// Empty while the lives are full.
-    const std::string& getCountdown() const { return timeLabel_->getString(); }
-
 private:
     void showStatus(CountTimeStatus status);
+    void initTimeLabel(CountTimeStatus status);
 
     CountTimeStatus status_ = CountTimeStatus::Full;
     engine::RefPtr<engine::Sprite> title_;
