@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "Board/BubbleLayerDelegate.h"
-#include "Foundation/Alert/AlertInfoDelegate.h"
 #include "KRKit/Ads/KRAdLayer.h"
+#include "LevelPlay/Dialogs/LevelAlertDelegate.h"
 #include "LevelPlay/Hud/BoosterInLayerDelegate.h"
 #include "LevelPlay/Hud/ScoreTitleDelegate.h"
 
@@ -22,7 +22,7 @@ class GameLayer : public korvane::KRAdLayer,
                   public BubbleLayerDelegate,
                   public ScoreTitleDelegate,
                   public BoosterInLayerDelegate,
-                  public AlertInfoDelegate {
+                  public LevelAlertDelegate {
 public:
     /// `boosts` holds the chosen start boosters by decimal id, and may be null.
     static engine::Scene* sceneWithBoostsAndLevel(int level, engine::Dictionary* boosts, GameMode mode);
@@ -36,7 +36,7 @@ public:
     /// Builds the same level anew, in place.
     void restartGame(engine::Dictionary* boosts);
     /// Lets go of the level's art, before the map is loaded. Running it twice does no harm.
-    void releaseResources();
+    void releaseResources() override;
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
@@ -47,18 +47,18 @@ public:
 
     // The running level
 
-    int getCurrentLevel() const { return currentLevel_; }
+    int getCurrentLevel() const override { return currentLevel_; }
     GameMode getGameMode() const override { return gameMode_; }
     /// The player has no stars for this level yet.
     bool getIsNewLevel() const { return isNewLevel_; }
-    int getStarNumber() const;
+    int getStarNumber() const override;
     /// The level teaches a booster of the bar, which has not been shot yet.
     bool getIsNeedHelp() const override { return isNeedHelp_; }
     void setIsNeedHelp(bool isNeeded) override { isNeedHelp_ = isNeeded; }
     bool getIsHaveShotBubble() const { return isHaveShotBubble_; }
     void setIsHaveShotBubble(bool hasShot) override { isHaveShotBubble_ = hasShot; }
     /// Whether leaving now costs the life: a shot was made, and no unlimited lives run.
-    bool whetherDecuteHeart() const;
+    bool whetherDecuteHeart() const override;
 
     // For the dialogs
 
@@ -67,10 +67,10 @@ public:
     void setLayerKeyPadEnabled(AlertInfoBase* alert, bool enabled) override;
     void alertHelpLayerWithStep(AlertInfoBase* alert, int step) override;
     /// True opens the quit dialog; false brings the pause dialog back.
-    void showExitAlert(bool show);
-    void showSettingAlert();
+    void showExitAlert(bool show) override;
+    void showSettingAlert() override;
     /// Whether the coin shop is open.
-    bool whetherHaveBuyCoin() const;
+    bool whetherHaveBuyCoin() const override;
 
     // For the tutorial
 

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Board/Flow/GameStatus.h"
+#include "Dialogs/LevelStart/BoosterOffer.h"
+#include "Dialogs/LevelStart/FingerHint.h"
+#include "KRKit/KRSupport/KRLabelSpriteFrame.h"
+#include "LevelPlay/Dialogs/LevelAlert.h"
+#include "LevelPlay/Dialogs/ScoreCounter.h"
+
+/// Ends a level. After a win the stars land one by one while the score counts up; after a loss it offers the start
+/// boosters and another try. It leaves for the map by itself. The scene calls update every frame.
+class GameOverLayer : public LevelAlert {
+public:
+    /// What the delegate is sent. The dialog stays for all of them.
+    enum class Code {
+        /// Paid for and saved; the scene reads getChoosedBoostsDic and removes the dialog.
+        Retry = 1,
+        /// The dialog is disabled until setButtonEnable.
+        NeedLives = 2,
+        NeedCoins = 3,
+    };
+
+    /// The status is Won or Failed.
+    static GameOverLayer* createWithLevelStatus(int level, GameStatus status, int score, bool newBest,
+                                                AlertInfoDelegate* delegate);
+    bool initWithLevelStatus(int level, GameStatus status, int score, bool newBest, AlertInfoDelegate* delegate);
+
+    void update(float dt) override;
+
+    /// For the close button and the back key. Ignored once the player has chosen how to go on.
+    void closeAlertAction(engine::Object* sender = nullptr);
+    void setButtonEnable(bool enable);
+
+    /// The level had been won before.
+    bool getIsBeforeLevel() const { return isBeforeLevel_; }
+    void setIsBeforeLevel(bool value) { isBeforeLevel_ = value; }
+    engine::Dictionary* getChoosedBoostsDic() const { return offer_.getChoosedBoostsDic(); }
+    int getBoostsCoin() const { return offer_.getBoostsCoin(); }
+    void setBoostsCoin(int coins) { offer_.setBoostsCoin(coins); }
+
+    /// The map greets a winner with neither a rating prompt nor a gift box.
+    static bool getWhetherShowRateAlert() { return false; }
+    static bool getWhetherShowBoxAlert() { return false; }
+
+private:
+    void loadResources();
+    void initAlert();
+    void initSuccessAlert();
+    void initFailedAlert();
+    void initButtons();
+
+    void createStar(int n);
+    void initNewHighScoreSprite();
+
+    bool takesPresses() const;
+    void chooseBoostMenuCallBack(BoostType id);
+    void pressRetry();
+    void pressNext();
+    void doNextButtonOrCloseAction();
+
+    BoosterOffer offer_;
+    FingerHint finger_;
+    ScoreCounter counter_;
+    engine::RefPtr<korvane::KRLabelSpriteFrame> scoreLabel_;
+
+    int level_ = 0;
+    bool won_ = false;
+    bool hard_ = false;
+    bool newRecordDue_ = false;
+    bool isBeforeLevel_ = false;
+    bool finished_ = false;
+};
