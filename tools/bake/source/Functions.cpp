@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 
 #include "engine/files/PropertyList.h"
@@ -61,6 +62,23 @@ std::string curve(const Call& call) {
     return path;
 }
 
+/// How far a point lies outside the nearest of some ellipses; negative inside one. Exact for circles, else on the low
+/// side.
+std::string clearance(const Call& call) {
+    const auto words = splitWords(call.arguments[0]);
+    if (words.empty() || words.size() % 4 != 0) throw Error("clearance needs one or more ellipses: x y rx ry");
+    const double x = call.number(1);
+    const double y = call.number(2);
+    double nearest = std::numeric_limits<double>::max();
+    for (std::size_t i = 0; i < words.size(); i += 4) {
+        const double rx = toNumber(words[i + 2]);
+        const double ry = toNumber(words[i + 3]);
+        const double radii = std::hypot((x - toNumber(words[i])) / rx, (y - toNumber(words[i + 1])) / ry);
+        nearest = std::min(nearest, (radii - 1) * std::min(rx, ry));
+    }
+    return formatNumber(nearest);
+}
+
 struct Function {
     /// 0 for one or more.
     std::size_t argumentCount;
@@ -87,6 +105,7 @@ const std::map<std::string_view, Function> kFunctions = {
     {"nth", {2, [](const Call& c) { return itemAt(splitWords(c.arguments[0]), c.number(1)); }}},
     {"count", {1, [](const Call& c) { return std::to_string(splitWords(c.arguments[0]).size()); }}},
     {"curve", {1, curve}},
+    {"clearance", {3, clearance}},
 };
 
 void collectNumbers(const engine::Object* object, const std::string& key, bool underKey, std::string& numbers) {
