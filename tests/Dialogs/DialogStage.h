@@ -18,9 +18,10 @@ namespace test {
 
 /// A new player on an empty stage with the real package. It hosts dialogs and notes what they report; anything that
 /// the package lacks fails the test.
-class DialogStage : public testing::Test, public AlertInfoDelegate {
+template <class Delegate>
+class BasicDialogStage : public testing::Test, public Delegate {
 protected:
-    DialogStage() {
+    BasicDialogStage() {
         korvane::KRResolutionHelper::sharedResolutionHelper()->fitResolution();
         korvane::KRLanguageHelper::setCurrentLanguage(korvane::KRLanguageType::English);
         GameApplication::fitResolution();
@@ -71,5 +72,7 @@ private:
         return nullptr;
     }
 };
+
+using DialogStage = BasicDialogStage<AlertInfoDelegate>;
 
 } // namespace test

@@ -100,8 +100,9 @@ void GameOverLayer::initSuccessAlert() {
         return ui::put(getPanel(), levelArt(frame, hard_), position);
     };
     add("GameSuccessLayer/back.png", centered(440, 752));
-    const Node* plate = add("GameSuccessLayer/score_bg.png", centered(222, 380));
+    const Node* plate = add("GameSuccessLayer/score_bg.png", centered(228, 390));
     scoreLabel_ = KRLabelSpriteFrame::create("0", "FontScore/score_", "MainMenuLayer/Font/FontScore.pvr.ccz");
+    scoreLabel_->setCharacterOffset({resNumber(-12, -20), 0});
     scoreLabel_->setAnchorPoint(kAnchorCenter);
     ui::put(getPanel(), scoreLabel_.get(), plate->getPosition(), kCaptionZ);
 

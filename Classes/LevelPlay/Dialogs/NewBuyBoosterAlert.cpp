@@ -96,12 +96,12 @@ void NewBuyBoosterAlert::initAlert() {
 
 void NewBuyBoosterAlert::initContent() {
     addRibbon(getTitleSpriteFrameName(), resNumber(5, 10), kRibbonZ);
-    Node* emblem = ui::put(getPanel(), Node::create(), centered(676, 1156));
+    Node* emblem = ui::put(getPanel(), Node::create(), centered(680, 1163));
     emblem->setScale(0.7f);
     ui::putCentered(emblem, "BoostIconLayer/light.png");
     ui::putCentered(emblem, "BoostIconLayer/star.png");
     ui::putCentered(emblem, getIconSpriteFrameName());
-    ui::put(getPanel(), createDescription(), centered(524, 896));
+    ui::put(getPanel(), createDescription(), centered(530, 906));
     initBuyItems();
 }
 
@@ -118,19 +118,19 @@ void NewBuyBoosterAlert::initBuyItems() {
     float index = 0;
     for (int pieces : kPackSizes) {
         Sprite* row = ui::put(getPanel(), "NewBuyBoosterLayer/item_bg.png",
-                              centered(396, 677) - Point{0, index * resNumber(140, 240)});
+                              centered(402, 687) - Point{0, index * resNumber(140, 240)});
         const auto along = [row](float phone, float tablet) {
             return row->getContentCenter() + Point{resNumber(phone, tablet) * (ui::isArabic() ? -1.0f : 1.0f), 0};
         };
-        ui::put(row, getItemIconSpriteFrameName(), along(-236, -404));
-        ui::put(row, "NewBuyBoosterLayer/x" + std::to_string(pieces) + ".png", along(-110, -188));
+        ui::put(row, getItemIconSpriteFrameName(), along(-222, -380));
+        ui::put(row, "NewBuyBoosterLayer/x" + std::to_string(pieces) + ".png", along(-100, -171));
 
         const int price = getPriceWithNumber(pieces);
         auto* buy = ui::button(pricedPlate("NewBuyBoosterLayer/buy_button_on.png", "MoneyFonts/Alharf_", price),
                                pricedPlate("NewBuyBoosterLayer/buy_button_down.png", "MoneyFonts/Alharf_small_", price),
                                [this, pieces](MenuItem*) { buyButtonCallBack(pieces); });
         itemMenus_.push_back(ui::putMenu(row, AlertInfoMenu::create()));
-        ui::put(itemMenus_.back(), buy, along(160, 274));
+        ui::put(itemMenus_.back(), buy, along(152, 260));
         buy->runAction(actions::sequence(actions::delay(0.15f + 0.05f * index), ui::pop(), ui::breathing()));
         ++index;
     }

@@ -142,7 +142,7 @@ Node* OutOfBubbleLayer::playOnPicture(bool pressed) const {
     ui::putCentered(base, localized("OutOfBubbleLayer/playon_content_" + state + "_{}.png"), raise);
 
     const Point middle = base->getContentCenter() + Point{0, raise};
-    const Point toEnd{(middle.x - resNumber(64, 110)) * (ui::isArabic() ? -1.0f : 1.0f), 0};
+    const Point toEnd{(middle.x - resNumber(60, 103)) * (ui::isArabic() ? -1.0f : 1.0f), 0};
     const std::string price = checkWhetherNeedHelp() ? localized("free_" + state + "_{}.png") : "coin" + icon;
     ui::put(base, sheet + "bubble" + icon, middle - toEnd);
     ui::put(base, sheet + price, middle + toEnd);

@@ -43,7 +43,7 @@ Node* countLabel(int count) {
     return label;
 }
 
-/// Lines the parts up in reading order.
+/// Lines the parts up in reading order, and shrinks a line that is too long for the panel.
 Node* row(std::vector<Node*> parts) {
     if (ui::isArabic()) std::ranges::reverse(parts);
     Node* line = Node::create();
@@ -55,6 +55,7 @@ Node* row(std::vector<Node*> parts) {
     }
     line->setContentSize({right, 0});
     line->setAnchorPoint(kAnchorCenter);
+    line->setScale(std::min(1.0f, resNumber(580, 990) / std::max(right, 1.0f)));
     return line;
 }
 
@@ -69,7 +70,7 @@ Node* PlayOnMessage::createContent() const {
     const std::string key = !soClose ? "OutOfBubble" : count > 1 ? "SoCloseMore" : "SoCloseOne";
     const std::string text = localizedText(key + std::to_string(toInt(mode)));
     const std::size_t mark = text.find(kCountMark);
-    if (mark == std::string::npos) return textLabel(text, *this);
+    if (mark == std::string::npos) return row({textLabel(text, *this)});
     return row({textLabel(text.substr(0, mark), *this), countLabel(count),
                 textLabel(text.substr(mark + kCountMark.size()), *this)});
 }
