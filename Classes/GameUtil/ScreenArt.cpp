@@ -32,6 +32,11 @@ std::string ScreenArt::texture(const std::string& file) {
     return file;
 }
 
+std::string ScreenArt::armature(const std::string& file) {
+    hold(Kind::Armature, file);
+    return file;
+}
+
 void ScreenArt::hold(Kind kind, const std::string& file) {
     if (contains(held_, std::pair(kind, file))) return;
     held_.emplace_back(kind, file);

@@ -21,6 +21,8 @@ public:
     void addArmature(const std::string& file);
     /// Answers for a texture that a sprite or a label loads by itself. Returns the name, to be passed on.
     std::string texture(const std::string& file);
+    /// The same for an armature that is loaded only when it is first shown.
+    std::string armature(const std::string& file);
 
     /// Lets go of everything early. What is on screen stays there.
     void release();

@@ -1,0 +1,41 @@
+#include "Dialogs/Common/SharedDialogs.h"
+
+#include "Dialogs/Common/PurchaseFlights.h"
+#include "Dialogs/Shop/BuyCoinAlert.h"
+#include "Dialogs/Shop/ShopVideoBonusAlert.h"
+
+using namespace engine;
+
+namespace ui {
+
+void showKitDialog(Node& scene, KRAlertBaseDelegate* delegate, KRAlertBase* dialog, KRAlertAnimation animation) {
+    dialog->setAnimation(animation);
+    dialog->setDelegate(delegate);
+    dialog->showInNode(&scene);
+}
+
+void answerCoinShop(Layer& scene, KRAlertBaseDelegate* giftDelegate, int code) {
+    switch (code) {
+        case BuyCoinAlert::kClosing:
+            return scene.setBackKeyEnabled(false);
+        case BuyCoinAlert::kShown:
+            return scene.setBackKeyEnabled(true);
+        case BuyCoinAlert::kNextVideoCompleted:
+            if (auto* gift = openDialog<ShopVideoBonusAlert>(scene)) return gift->reloadAlert();
+            [[fallthrough]];
+        case BuyCoinAlert::kFirstVideoCompleted:
+            return showKitDialog(scene, giftDelegate, ShopVideoBonusAlert::create(), KRAlertAnimation::Pop);
+    }
+}
+
+void flyGiftToShop(Node& scene, const ShopVideoBonusAlert& gift, int claim) {
+    const auto* shop = openDialog<BuyCoinAlert>(scene);
+    if (!shop) return;
+    // The gift may be gone when the coins land, and the shop too.
+    const int delta = claim == ShopVideoBonusAlert::kFirstClaim ? gift.getDeltaCoin() : 0;
+    flyGiftCoins(&scene, gift.getShowCoinPoint(), shop->getCoinPoint(), [&scene, delta] {
+        if (auto* stillOpen = openDialog<BuyCoinAlert>(scene)) stillOpen->refreshCoin(delta);
+    });
+}
+
+} // namespace ui
