@@ -337,7 +337,8 @@ bool GameLayer::checkEnableWithBoosterID(BoostType boost) const {
     const Bubble* ready = scene_->board->getReadyBubble();
     if (!ready) return true;
     const Bubble* waiting = scene_->board->getWaitBubble();
-    if (ready->getPropsFrom() == PropsFrom::Free || (waiting && waiting->getPropsFrom() == PropsFrom::Free)) return false;
+    if (ready->getPropsFrom() == PropsFrom::Free || (waiting && waiting->getPropsFrom() == PropsFrom::Free))
+        return false;
     return ready->getBoostIDWithProps() == BoostType::None || isArmedWith(*ready, boost);
 }
 

@@ -28,7 +28,8 @@ void level(Driver& driver, Arguments& arguments) {
 }
 
 const CommandTable commands = {
-    {"level", "N [BOOSTERS]", "enter a level for free and with consent given; start boosters by id, such as 124", level},
+    {"level", "N [BOOSTERS]", "enter a level for free and with consent given; start boosters by id, such as 124",
+     level},
 };
 
 } // namespace

@@ -27,7 +27,8 @@ float armatureX(bool isDragonGoal) {
                                        {French, resNumber(375, 660)},
                                        {Italian, resNumber(375, 660)}});
     if (!isDragonGoal) return x;
-    return byLanguage(x, {{Russian, resNumber(340, 670)}, {French, resNumber(340, 670)}, {Arabic, resNumber(330, 680)}});
+    return byLanguage(x,
+                      {{Russian, resNumber(340, 670)}, {French, resNumber(340, 670)}, {Arabic, resNumber(330, 680)}});
 }
 
 } // namespace
@@ -53,7 +54,7 @@ Sprite* LevelGoalAlert::getBGSprite() {
 
 Node* LevelGoalAlert::createGoalLabel() {
     const std::string text = localizedText("LevelGoal" + std::to_string(toInt(gameMode_)));
-    if (ui::isArabic()) return ui::arabicLabel(text, resNumber(50, 84), isHard_ ? ui::kLightInkColor : ui::kInkColor);
+    if (ui::isArabic()) return ui::arabicLabel(text, resNumber(50, 84), ui::kLightInkColor);
 
     art_.texture(ui::fontTexture(ui::missionsFont()));
     Node* label = ui::bitmapLabel(text, ui::missionsFont(), resNumber(768, 1536));

@@ -21,22 +21,25 @@ constexpr int kBackgrounds = 5;
 constexpr int kLastLevelWithHand = 10;
 
 constexpr const char* kSheets[] = {
-    "GameLayer/GameLayer", "GameLayer/ShooterLayer", "GameLayer/BubbleLayer", "GameLayer/BoostsUserLayer",
-    "AlertLayer/HeartBarLayer", "AlertLayer/AlertButton", "AlertLayer/AlertButtonHard", "MainMenuLayer/Font/FontScore",
-    "MainMenuLayer/Font/FontCombo", "MainMenuLayer/Font/FontAlharf", "MainMenuLayer/Font/FontLifeTime",
+    "GameLayer/GameLayer",           "GameLayer/ShooterLayer",          "GameLayer/BubbleLayer",
+    "GameLayer/BoostsUserLayer",     "AlertLayer/HeartBarLayer",        "AlertLayer/AlertButton",
+    "AlertLayer/AlertButtonHard",    "MainMenuLayer/Font/FontScore",    "MainMenuLayer/Font/FontCombo",
+    "MainMenuLayer/Font/FontAlharf", "MainMenuLayer/Font/FontLifeTime",
 };
 
 constexpr const char* kArmatures[] = {
-    "Shooter/Shooter", "BubbleShow/BubbleShow", "ScoreBee/ScoreBee", "ClearBubble/ClearBubble", "PropsBomb/Bomb",
-    "LevelPlayOn/LevelPlayOn",
+    "Shooter/Shooter",         "BubbleShow/BubbleShow", "ScoreBee/ScoreBee",
+    "ClearBubble/ClearBubble", "PropsBomb/Bomb",        "LevelPlayOn/LevelPlayOn",
 };
 
 constexpr const char* kArmaturesOnDemand[] = {
-    "LightBomb/LightBomb", "FogBomb/fogbomb", "BombBubble/BombBubble", "IceBlast/IceBlast", "Add3Bubble/Add3Bubble",
-    "LockPropBomb/LockPropBomb", "CloudBomb/CloudBomb", "Monster/Monster", "ArrowBubble/ArrowBubble",
-    "SaveDragon/SaveDragon", "QuimbsCoop/QuimbsCoop", "BubbleNoMatch/BubbleNoMatch", "AddLessBubble/AddLessBubble",
-    "CloneAction/CloneAction", "LimitIceBubble/LimitIceBubble", "PaintBubble/PaintBubble", "ColorBubble/ColorBubble",
-    "BlackHole/BlackHole", "FontEffect/FontEffect", "GiftBubble/GiftBubble", "Double/DoubleBubble",
+    "LightBomb/LightBomb",         "FogBomb/fogbomb",         "BombBubble/BombBubble",
+    "IceBlast/IceBlast",           "Add3Bubble/Add3Bubble",   "LockPropBomb/LockPropBomb",
+    "CloudBomb/CloudBomb",         "Monster/Monster",         "ArrowBubble/ArrowBubble",
+    "SaveDragon/SaveDragon",       "QuimbsCoop/QuimbsCoop",   "BubbleNoMatch/BubbleNoMatch",
+    "AddLessBubble/AddLessBubble", "CloneAction/CloneAction", "LimitIceBubble/LimitIceBubble",
+    "PaintBubble/PaintBubble",     "ColorBubble/ColorBubble", "BlackHole/BlackHole",
+    "FontEffect/FontEffect",       "GiftBubble/GiftBubble",   "Double/DoubleBubble",
 };
 
 constexpr const char* kTexturesOnDemand[] = {

@@ -77,15 +77,15 @@ void LevelDialogs::showExitAlert(bool show) {
 }
 
 void LevelDialogs::showSettingAlert() {
-    //SETTINGS
+    // SETTINGS
 }
 
 void LevelDialogs::showRateAlert() {
-    //RATE
+    // RATE
 }
 
 void LevelDialogs::showLanguageAlert() {
-    //LANGUAGE
+    // LANGUAGE
 }
 
 bool LevelDialogs::isCoinShopOpen() const {
@@ -125,11 +125,11 @@ void LevelDialogs::createBoostsHelpAlert(BoostsHelpAlert::Type type) {
 }
 
 void LevelDialogs::showHelp(int) {
-    //HELP
+    // HELP
 }
 
 bool LevelDialogs::removeHelpPage() {
-    return false; //HELPPAGE
+    return false; // HELPPAGE
 }
 
 void LevelDialogs::onBackKey() {
@@ -140,7 +140,7 @@ bool LevelDialogs::closeTopmostDialog() {
     const GameLayer& layer = scene_.layer;
     auto* kitDialog = ui::openDialog<KRAlertBase>(layer);
     if (kitDialog && kitDialog->keyBackPressed()) return true;
-    //FIRSTPAGE
+    // FIRSTPAGE
     if (scene_.bar->isArmed()) {
         scene_.bar->cancleMenuCallBack();
         return true;
@@ -150,7 +150,7 @@ bool LevelDialogs::closeTopmostDialog() {
         return true;
     }
     if (auto* offer = ui::openDialog<OutOfBubbleLayer>(layer)) {
-        offer->exitItemCallBack(); //OFFERHELP
+        offer->exitItemCallBack(); // OFFERHELP
         return true;
     }
     return ui::closeIfOpen<SidePanelAlert>(layer) || ui::closeIfOpen<BeginBubbleAlert>(layer) || kitDialog;
@@ -160,6 +160,6 @@ bool LevelDialogs::closePauseDialogs() {
     const GameLayer& layer = scene_.layer;
     auto* pause = ui::openDialog<PauseGameAlert>(layer);
     if (!pause) return false;
-    if (!ui::closeIfOpen<ExitGameAlert>(layer)) pause->keyBackClickAction(); //PAUSESETTINGS
+    if (!ui::closeIfOpen<ExitGameAlert>(layer)) pause->keyBackClickAction(); // PAUSESETTINGS
     return true;
 }

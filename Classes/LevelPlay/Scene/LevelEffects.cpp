@@ -40,8 +40,8 @@ T orInRussian(T usual, T russian) {
 
 void LevelEffects::collectStar(int index, int order) {
     const Point start{winSize().width / 2, resNumber(500, 800)};
-    Action* flight = spawn(moveTo(0.6f, scene_.title->getStarPointWithIndex(index)), rotateBy(0.6f, 720),
-                           scaleTo(0.6f, 0.5f));
+    Action* flight =
+        spawn(moveTo(0.6f, scene_.title->getStarPointWithIndex(index)), rotateBy(0.6f, 720), scaleTo(0.6f, 0.5f));
     const auto collectStarCallBack = [this, index] { scene_.title->collectStarCallBack(index); };
     ui::put(&scene_.layer, "GameLayer/star_action.png", start, level_z::kStars)
         ->runAction(sequence(delay(order * 0.2f), scaleTo(0.15f, 3), sineOut(scaleTo(0.4f, 1)), sineOut(flight),
@@ -89,11 +89,10 @@ void LevelEffects::showBubbleOrTimeLessLeftAction() {
     const std::string words = byLanguage(localized("GameLayer/bubblesleft_{}.png"),
                                          {{KRLanguageType::TraditionalChinese, "GameLayer/bubblesleft_zh.png"}});
     add(words, resNumber(540, 800), 0)
-        ->runAction(sequence(spawn(fadeIn(0.3f), scaleTo(0.3f, 1.5f, 1.25f)), scaleTo(0.2f, 1),
-                             scaleTo(0.15f, 1.3f, 0.9f), scaleTo(0.1f, 1), delay(0.5f),
-                             scaleTo(0.15f, orInRussian(1.2f, 1.3f), orInRussian(0.9f, 1.4f)),
-                             spawn(scaleTo(0.3f, 0), fadeOut(0.3f)), call([this] { resetBubbleOrTimeFlag(); }),
-                             removeSelf()));
+        ->runAction(
+            sequence(spawn(fadeIn(0.3f), scaleTo(0.3f, 1.5f, 1.25f)), scaleTo(0.2f, 1), scaleTo(0.15f, 1.3f, 0.9f),
+                     scaleTo(0.1f, 1), delay(0.5f), scaleTo(0.15f, orInRussian(1.2f, 1.3f), orInRussian(0.9f, 1.4f)),
+                     spawn(scaleTo(0.3f, 0), fadeOut(0.3f)), call([this] { resetBubbleOrTimeFlag(); }), removeSelf()));
 
     Action* arrive = spawn(fadeIn(0.3f), scaleTo(0.3f, orInRussian(1.5f, 1.4f)));
     Action* leave = spawn(moveTo(0.3f, {winSize().width / 2, winSize().height}), scaleTo(0.3f, 0), fadeOut(0.3f));

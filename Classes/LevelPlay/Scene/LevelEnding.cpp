@@ -155,7 +155,8 @@ void LevelEnding::showGameOverAlert(bool won, const RecordedWin& win) {
     state_.phase = Phase::Over;
     scene_.board->stopFlyBubbleAniamtion();
     if (!won) scene_.topBar.initMainTopLayer();
-    auto* result = GameOverLayer::createWithLevelStatus(level(), won ? GameStatus::Won : GameStatus::Failed, scene_.score, win.isNewBest, &scene_.layer);
+    auto* result = GameOverLayer::createWithLevelStatus(level(), won ? GameStatus::Won : GameStatus::Failed,
+                                                        scene_.score, win.isNewBest, &scene_.layer);
     result->setIsBeforeLevel(win.isReplay);
     result->showInNode(&scene_.layer);
     paceInterstitials(won);
@@ -186,7 +187,9 @@ void LevelEnding::showOutOfBubbleLayer() {
     const Leftovers left = leftovers();
     const bool isSoClose = left.checkSoClose();
     const bool withVideo = !state_.watchVideoDone && gameUser().checkWhetherShowPlayOnVideo();
-    OutOfBubbleLayer::createWithLevelDelegate(level(), isSoClose, isSoClose ? left.getSoCloseNumber() : 0, &scene_.layer, withVideo)->showInNode(&scene_.layer);
+    OutOfBubbleLayer::createWithLevelDelegate(level(), isSoClose, isSoClose ? left.getSoCloseNumber() : 0,
+                                              &scene_.layer, withVideo)
+        ->showInNode(&scene_.layer);
 }
 
 void LevelEnding::playOn(bool afterVideo) {

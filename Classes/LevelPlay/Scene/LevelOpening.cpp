@@ -3,8 +3,8 @@
 #include "Board/BubbleLayer.h"
 #include "Dialogs/Common/Motions.h"
 #include "Dialogs/Common/SharedDialogs.h"
-#include "Dialogs/Consent/GDPRConsentAlert.h"
 #include "Dialogs/Common/Widgets.h"
+#include "Dialogs/Consent/GDPRConsentAlert.h"
 #include "Foundation/Save/AppInfo.h"
 #include "Foundation/Save/DataSource.h"
 #include "Foundation/Save/GameUser.h"
@@ -109,7 +109,8 @@ void LevelOpening::initLevelGoalLayer() {
 void LevelOpening::showTarget() {
     playEffect(Sfx::GameGoal);
     ui::removeDialog(ui::openDialog<LevelGoalAlert>(scene_.layer));
-    ui::showKitDialog(scene_.layer, this, LevelGoalAlert::createWithLevel(scene_.layer.getCurrentLevel()), KRAlertAnimation::Left);
+    ui::showKitDialog(scene_.layer, this, LevelGoalAlert::createWithLevel(scene_.layer.getCurrentLevel()),
+                      KRAlertAnimation::Left);
 }
 
 void LevelOpening::alertBaseDidShow(KRAlertBase* alert) {

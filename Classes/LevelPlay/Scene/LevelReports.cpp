@@ -34,7 +34,7 @@ bool is(const Node* alert) {
 } // namespace
 
 void LevelReports::didClick(AlertInfoBase* alert, int code) {
-    //SETTINGSSENT
+    // SETTINGSSENT
     if (is<BuyCoinAlert>(alert)) return coinShopSent(code);
     if (is<BuyLivesAlert>(alert)) return livesShopSent(alert, code);
     if (is<PauseGameAlert>(alert)) return pauseSent(alert, code);
@@ -48,7 +48,7 @@ void LevelReports::didClick(AlertInfoBase* alert, int code) {
 }
 
 void LevelReports::settingsSent(int) {
-    //SETTINGSCODES
+    // SETTINGSCODES
 }
 
 void LevelReports::coinShopSent(int code) {
@@ -153,7 +153,7 @@ void LevelReports::didDismiss(AlertInfoBase* alert) {
     } else if (is<SidePanelAlert>(alert)) {
         layer.setBackKeyEnabled(true);
         if (auto* start = ui::openDialog<BeginBubbleAlert>(layer)) start->showWhenLevelAlertClose();
-    } //DISMISSALS
+    } // DISMISSALS
 }
 
 void LevelReports::coinShopWent() {
@@ -182,11 +182,11 @@ void LevelReports::leaveForMap(int level) {
 }
 
 void LevelReports::alertBaseDidShow(KRAlertBase*) {
-    //LANGSHOW
+    // LANGSHOW
 }
 
 void LevelReports::alertBaseDidDismiss(KRAlertBase*) {
-    //LANGDISMISS
+    // LANGDISMISS
 }
 
 void LevelReports::alertBaseDidPressMenuItem(KRAlertBase* alert, int code) {
@@ -200,7 +200,7 @@ void LevelReports::alertBaseDidPressMenuItem(KRAlertBase* alert, int code) {
 }
 
 void LevelReports::refreshLanguageUI() {
-    //LANGSETTINGS
+    // LANGSETTINGS
     if (MainTopLayer* topBar = scene_.topBar.get()) topBar->refreshLanguageUI();
     if (auto* pause = ui::openDialog<PauseGameAlert>(scene_.layer)) pause->refreshLanguageUI();
 }

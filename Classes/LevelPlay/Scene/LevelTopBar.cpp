@@ -83,8 +83,8 @@ void LevelTopBar::removeMainTopLayer() {
     if (!bar_) return;
     bar_->stopAllActions();
     bar_->setEnable(false);
-    bar_->runAction(sequence(moveTo(kSlideSeconds, topMiddle(resNumber(140, 400))),
-                             call([this] { releaseMainTopLayer(); })));
+    bar_->runAction(
+        sequence(moveTo(kSlideSeconds, topMiddle(resNumber(140, 400))), call([this] { releaseMainTopLayer(); })));
     slideTitle(true);
 }
 
