@@ -43,7 +43,10 @@ bool LevelGoalAlert::initWithLevel(int level) {
     isHard_ = cfg->getIsHardMode();
     if (!KRAlertBase::init()) return false;
 
-    ui::put(contentNode_, createGoalLabel(), {resNumber(515, 995), contentNode_->getContentCenter().y});
+    Node* label = createGoalLabel();
+    const float room = resNumber(476, 1000);
+    if (label->getBoundingBox().size.width > room) label->setScale(room / label->getContentSize().width);
+    ui::put(contentNode_, label, {resNumber(515, 995), contentNode_->getContentCenter().y});
     return true;
 }
 
