@@ -10,10 +10,13 @@
 namespace {
 
 constexpr const char* kSheets[] = {
-    "MainMenuLayer/MainMenuLayer.plist",       "MainMenuLayer/Font/FontAlharf.plist",
-    "MainMenuLayer/Font/FontLifeTime.plist",   "MainMenuLayer/Font/FontBoosterCount.plist",
-    "MainMenuLayer/Font/FontUpdateTime.plist", "AlertLayer/AlertButton.plist",
-    "AlertLayer/AlertButtonHard.plist",        "AlertLayer/HeartBarLayer.plist",
+    "MainMenuLayer/MainMenuLayer.plist",
+    "MainMenuLayer/Font/FontAlharf.plist",
+    "MainMenuLayer/Font/FontBoosterCount.plist",
+    "MainMenuLayer/Font/FontUpdateTime.plist",
+    "AlertLayer/AlertButton.plist",
+    "AlertLayer/AlertButtonHard.plist",
+    "AlertLayer/HeartBarLayer.plist",
 };
 
 constexpr const char* kArmatures[] = {

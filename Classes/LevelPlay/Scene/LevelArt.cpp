@@ -21,10 +21,10 @@ constexpr int kBackgrounds = 5;
 constexpr int kLastLevelWithHand = 10;
 
 constexpr const char* kSheets[] = {
-    "GameLayer/GameLayer",           "GameLayer/ShooterLayer",          "GameLayer/BubbleLayer",
-    "GameLayer/BoostsUserLayer",     "AlertLayer/HeartBarLayer",        "AlertLayer/AlertButton",
-    "AlertLayer/AlertButtonHard",    "MainMenuLayer/Font/FontScore",    "MainMenuLayer/Font/FontCombo",
-    "MainMenuLayer/Font/FontAlharf", "MainMenuLayer/Font/FontLifeTime",
+    "GameLayer/GameLayer",           "GameLayer/ShooterLayer",       "GameLayer/BubbleLayer",
+    "GameLayer/BoostsUserLayer",     "AlertLayer/HeartBarLayer",     "AlertLayer/AlertButton",
+    "AlertLayer/AlertButtonHard",    "MainMenuLayer/Font/FontScore", "MainMenuLayer/Font/FontCombo",
+    "MainMenuLayer/Font/FontAlharf",
 };
 
 constexpr const char* kArmatures[] = {
