@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "Dialogs/Boosters/UnlockBoosterAlert.h"
+#include "Dialogs/Common/OpenDialog.h"
+#include "Dialogs/LevelStart/BeginBubbleAlert.h"
+#include "Dialogs/Shop/PurchaseSuccessAlert.h"
+#include "Foundation/App/GameApplication.h"
+#include "Foundation/Save/DataSource.h"
+#include "Foundation/Store/IAPCallback.h"
+#include "Foundation/Store/IAPProduct.h"
+#include "KRKit/Ads/KRAdController.h"
+#include "KRKit/Ads/KRVideoAdHelper.h"
+#include "MainMenu/MainMenuLayer.h"
+#include "MainMenu/Map/KRLazyScrollLayer.h"
+#include "MainMenu/Map/LevelPointMenuSprite.h"
+#include "MainMenu/Map/MapPages.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/render/TextureCache.h"
+#include "tests/support/Stage.h"
+
+using namespace engine;
+using enum MainMenuAlertType;
+
+namespace {
+
+/// The real map, with the real package, for a player who has given consent.
+class WorldMap : public testing::Test, protected test::Stage {
+protected:
+    WorldMap() : Stage({768, 1280}) {
+        GameApplication::fitResolution();
+        gameUser().setIsHaveConsentGDPR(true);
+    }
+
+    /// Starts the fade to the map, whose cover is up for 0.7 s.
+    void head(MainMenuAlertType arrival, int unlockLevel, int level = 0) {
+        gameUser().setUnlockLevel(unlockLevel);
+        layer_ = MainMenuLayer::createWithMainType(arrival, level, true);
+        Director::shared().replaceScene(Scene::createWith(layer_), 0.7f);
+        step(2);
+    }
+    void arrive(MainMenuAlertType arrival, int unlockLevel, int level = 0) {
+        head(arrival, unlockLevel, level);
+        wait(0.75f);
+    }
+
+    template <class Dialog>
+    Dialog* open() const {
+        return ui::openDialog<Dialog>(*layer_);
+    }
+    int startDialogLevel() const { return open<BeginBubbleAlert>() ? open<BeginBubbleAlert>()->getCurrentLevel() : 0; }
+    LevelPointMenuSprite* button(int level) const { return layer_->getMapLayer()->getLevelPoints().get(level); }
+    Point placeOf(int level) const { return button(level)->convertToWorldSpace(button(level)->getContentCenter()); }
+    KRLazyScrollLayer* scroller() const { return ui::openDialog<KRLazyScrollLayer>(*layer_->getMapLayer()); }
+
+    /// Pulls the map as far as it goes, and a little further.
+    void pullToEdge(float direction) {
+        down({240, 400});
+        move({240, 400 + direction * 20'000});
+        move({240, 400 + direction * 20'010});
+        up({240, 400 + direction * 20'010});
+        wait(1.5f);
+    }
+
+    MainMenuLayer* layer_ = nullptr;
+};
+
+TEST_F(WorldMap, OpensOnTheLevelWithoutShowingItsEdges) {
+    for (const int level : {1, 5, 6, 150, 318, 325, 326}) {
+        arrive(Plain, level);
+        const float offset = -scroller()->getContainer()->getPositionY();
+        const float pageHeight = mapPages::size().height;
+        EXPECT_GE(offset, scroller()->getFirstIndex() * pageHeight) << level;
+        EXPECT_LE(offset + winSize().height, (scroller()->getLastIndex() + 1) * pageHeight) << level;
+        EXPECT_TRUE(Rect({}, winSize()).contains(placeOf(std::min(level, kLevelCount)))) << level;
+        EXPECT_EQ(button(150)->isVisible(), level == 150);
+    }
+    // No button stands for the level after the last.
+    layer_->getMapLayer()->doFingerClickAction(326);
+    tap(placeOf(325));
+    EXPECT_EQ(startDialogLevel(), 325);
+}
+
+TEST_F(WorldMap, KeepsAWindowOfPagesAndDropsTheirTextures) {
+    arrive(Plain, 325, 150);
+    const int first = scroller()->getFirstIndex();
+    const auto expectWindow = [&](int from, int to) {
+        EXPECT_EQ(std::pair(scroller()->getFirstIndex(), scroller()->getLastIndex()), std::pair(from, to));
+        for (int index = 0; index < mapPages::kCount; ++index) {
+            const bool loaded = TextureCache::shared().find(mapPages::file(index + 1)) != nullptr;
+            EXPECT_EQ(loaded, index >= from && index <= to) << index;
+        }
+    };
+    expectWindow(first, first + 4);
+    pullToEdge(-1);
+    expectWindow(first + 3, first + 9);
+    pullToEdge(1);
+    expectWindow(first - 2, first + 4);
+    for (int i = 0; i < 4; ++i) pullToEdge(1);
+    expectWindow(0, 6);
+    EXPECT_TRUE(scroller()->isTouchEnabled());
+}
+
+TEST_F(WorldMap, OnlyATapOnAnOpenLevelOpensIt) {
+    arrive(Plain, 3);
+    const auto dragFrom = [&](int level, float distance) {
+        const Point start = placeOf(level);
+        down(start);
+        move(start + Point{0, distance});
+        up(start + Point{0, distance});
+    };
+    tap(placeOf(4));
+    dragFrom(2, 10.5f);
+    EXPECT_EQ(startDialogLevel(), 0);
+    dragFrom(2, 9);
+    EXPECT_EQ(startDialogLevel(), 2);
+}
+
+TEST_F(WorldMap, TheWalkOpensTheNewLevelAndTakesNoTapsMeanwhile) {
+    arrive(LevelUnlocked, 8, 8);
+    EXPECT_FALSE(button(8)->isEnabled());
+    tap(placeOf(7));
+    wait(1.9f);
+    EXPECT_TRUE(button(8)->isEnabled());
+    EXPECT_EQ(startDialogLevel(), 0);
+    wait(0.3f);
+    EXPECT_EQ(startDialogLevel(), 8);
+
+    arrive(LevelReplayed, 8, 4);
+    EXPECT_EQ(startDialogLevel(), 4);
+}
+
+TEST_F(WorldMap, ANewBoosterIsAnnouncedBeforeTheWalk) {
+    arrive(BoosterUnlocked, 11, 11);
+    wait(3);
+    ASSERT_TRUE(open<UnlockBoosterAlert>());
+    EXPECT_FALSE(button(11)->isEnabled());
+    back();
+    wait(3);
+    EXPECT_EQ(startDialogLevel(), 11);
+}
+
+TEST_F(WorldMap, TheNewPlayersUnlimitedLivesComeOnce) {
+    arrive(Plain, 2);
+    const auto end = gameUser().getEndlessLifeEndTime();
+    EXPECT_EQ(end - gameUser().getEndlessLifeBeginTime(), 1800);
+    arrive(Plain, 2);
+    EXPECT_EQ(gameUser().getEndlessLifeEndTime(), end);
+}
+
+TEST_F(WorldMap, NewsThatComesBehindTheCoverWaitsForTheMap) {
+    head(Plain, 20);
+    auto* coins = IAPProductCfg::create();
+    coins->setProductFlag(ProductFlag::FirstCoins);
+    NotificationCenter& news = NotificationCenter::shared();
+    news.post(kNotificationDidPurchaseProduct, IAPProduct::create(coins));
+    news.post(kNotificationDidPurchaseProduct, IAPProduct::create(IAPProductCfg::create()));
+    news.post(korvane::kNotificationWillShowBannerAd);
+    news.post(korvane::kNotificationVideoAdsDidCache);
+    wait(0.5f);
+    EXPECT_FALSE(open<PurchaseSuccessAlert>());
+
+    wait(0.3f);
+    ASSERT_TRUE(open<PurchaseSuccessAlert>());
+    wait(2);
+    gameUser().setCoinPayBack(104);
+    back();
+    wait(1);
+    EXPECT_FALSE(layer_->isBackKeyEnabled());
+    wait(3);
+    EXPECT_EQ(gameUser().getCoinPayBack(), 0);
+    EXPECT_TRUE(layer_->isBackKeyEnabled());
+}
+
+} // namespace
