@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "BuildSettings.h"
 #include "Dialogs/Boosters/UnlockBoosterAlert.h"
 #include "Dialogs/Common/OpenDialog.h"
 #include "Dialogs/LevelStart/BeginBubbleAlert.h"
@@ -28,6 +29,7 @@ class WorldMap : public testing::Test, protected test::Stage {
 protected:
     WorldMap() : Stage({768, 1280}) {
         GameApplication::fitResolution();
+        TextureCache::shared().setKey(settings::kTextureKey);
         gameUser().setIsHaveConsentGDPR(true);
     }
 
