@@ -55,6 +55,7 @@ public:
     void loseContext();
 
     Host& host() { return host_; }
+    long seed() const { return options_.seed; }
 
 private:
     void openWindow();

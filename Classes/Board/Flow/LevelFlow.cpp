@@ -44,7 +44,7 @@ bool LevelFlow::hasEverythingFallen() const {
 }
 
 void LevelFlow::addFailedCallBack() {
-    if (failure_ == Failure::Reported && !isGameOverPending()) board_.delegate.doWinFailedAction(false);
+    if (isLossReported()) board_.delegate.doWinFailedAction(false);
 }
 
 bool LevelFlow::setGameOverPending() {

@@ -29,6 +29,10 @@ public:
     /// Drops what is left and fires the spare shots, once.
     void doActionWhenNoOnBubbles();
 
+    /// The scene has been told, or will be within a moment.
+    bool isWinReported() const { return ending_ == Ending::Reported; }
+    bool isLossReported() const { return failure_ == Failure::Reported && !isGameOverPending(); }
+
     /// Takes a lost level up again with the shots that have been added.
     void doPlayOnInitBubble();
 

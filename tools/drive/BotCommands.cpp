@@ -1,0 +1,45 @@
+// Letting the bot play.
+
+#include "Board/BubbleLayer.h"
+#include "engine/scene/Director.h"
+#include "tools/bot/Bot.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Stage.h"
+
+using namespace engine;
+
+namespace {
+
+BubbleLayer* findBoard() {
+    if (Director::shared().isChangingScene()) return nullptr;
+    for (Node* node : stage::visibleNodes()) {
+        if (auto* board = dynamic_cast<BubbleLayer*>(node)) return board;
+    }
+    return nullptr;
+}
+
+void play(Driver& driver, Arguments& arguments, const bot::Skill& skill) {
+    constexpr double kPatienceSeconds = 10;
+    bot::Orders orders{.skill = skill, .seed = driver.seed()};
+    if (arguments.remaining() > 0) orders.shotLimit = arguments.integer();
+    if (driver.host().isInBackground()) throw ScriptError("the app is in the background");
+    if (!driver.waitUntil(findBoard, kPatienceSeconds)) throw ScriptError("no level is on screen");
+
+    const RefPtr<BubbleLayer> layer = findBoard();
+    const auto step = [&] {
+        driver.step();
+        if (!layer->isRunning()) throw ScriptError("the level was left");
+    };
+    const bot::Result result = bot::Bot(layer->getBoard(), step, orders).play();
+    if (result.outcome == bot::Outcome::Stuck) throw ScriptError(result.fault);
+}
+
+const CommandTable commands = {
+    {"autoplay", "[SHOTS]", "the bot plays its best until the level ends, or for so many shots",
+     [](Driver& driver, Arguments& shots) { play(driver, shots, {.aimError = 0, .misjudgement = 0}); }},
+    {"misplay", "[SHOTS]", "the same, trying to lose",
+     [](Driver& driver, Arguments& shots) { play(driver, shots, {.aimError = 0, .playsToLose = true}); }},
+};
+
+} // namespace
