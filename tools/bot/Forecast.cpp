@@ -44,8 +44,7 @@ int rocketStep(BubbleColor kind) {
 class Forecast {
 public:
     Forecast(const Sight& sight, const BubbleModel& shot, int cell)
-        : sight_(sight), shot_(shot), cell_(cell),
-          gone_(std::max(sight.getIndexOfLastBubble(), cell) + 1, false) {}
+        : sight_(sight), shot_(shot), cell_(cell), gone_(std::max(sight.getIndexOfLastBubble(), cell) + 1, false) {}
 
     float run(const std::vector<int>& passed) {
         for (const int cell : passed) blast(cell);

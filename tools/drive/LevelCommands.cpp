@@ -13,6 +13,8 @@ namespace {
 
 void level(Driver& driver, Arguments& arguments) {
     const int number = arguments.integer();
+    // The splash reads the levels.
+    driver.waitUntil([] { return GameConfig::sharedGameConfig()->getLevelCfgWithLevel(1); }, 10);
     const LevelCfg* cfg = GameConfig::sharedGameConfig()->getLevelCfgWithLevel(number);
     if (!cfg) throw ScriptError("there is no level " + std::to_string(number));
 
