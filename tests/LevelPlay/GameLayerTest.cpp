@@ -77,7 +77,7 @@ protected:
 
     LevelScene& scene() const { return layer->getLevelScene(); }
     int shots() const { return scene().board->getBubbleTimeNumber(); }
-    bool showsTitle() const { return scene().title->getPositionY() == winSize().height && !scene().topBar.get(); }
+    bool showsTitle() const { return scene().title->getPositionY() < winSize().height + 1 && !scene().topBar.get(); }
     template <class Dialog>
     bool isOpen() const {
         return ui::isOpen<Dialog>(*layer);
