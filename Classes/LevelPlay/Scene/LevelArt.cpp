@@ -85,7 +85,12 @@ void LevelArt::addBackdrop(Node* layer, int level) {
     };
 
     const std::string background = "GameLayer/GameLayerBg_" + std::to_string(backgroundIndex(level)) + ".pvr.ccz";
-    add(ui::enlargedPicture(texture(background)), {0.5f, 0}, level_z::kBackground);
+    Sprite* landscape = ui::enlargedPicture(texture(background));
+    // A tall screen crops its sides rather than leave a gap above it.
+    if (const float height = landscape->getBoundingBox().size.height; height > 0 && height < window.height) {
+        landscape->setScale(landscape->getScale() * window.height / height);
+    }
+    add(landscape, {0.5f, 0}, level_z::kBackground);
     if (isTablet()) {
         for (const float side : {0.0f, 1.0f}) {
             Sprite* wall = Sprite::create(texture("GameLayer/GameLayerLeftClip.pvr.ccz"));
