@@ -2,13 +2,12 @@
 
 #include "Dialogs/Boosters/BoostsHelpAlert.h"
 #include "Dialogs/Boosters/UnlockBoosterAlert.h"
-#include "Dialogs/Common/OpenDialog.h"
+#include "Dialogs/Common/SharedDialogs.h"
 #include "Dialogs/Consent/GDPRConsentAlert.h"
 #include "Dialogs/LevelStart/BeginBubbleAlert.h"
 #include "Dialogs/Shop/BuyCoinAlert.h"
 #include "Dialogs/Shop/BuyLivesAlert.h"
 #include "Dialogs/Shop/PurchaseSuccessAlert.h"
-#include "Dialogs/Shop/ShopVideoBonusAlert.h"
 #include "Foundation/Save/DataSource.h"
 #include "Foundation/Sound/GameSound.h"
 #include "MainMenu/MainMenuLayer.h"
@@ -29,7 +28,7 @@ BoostType boosterUnlockedAt(int level) {
 
 template <class... Dialogs>
 bool MapDialogs::isOpen() const {
-    return (ui::openDialog<Dialogs>(scene_) || ...);
+    return ui::isOpen<Dialogs...>(scene_);
 }
 
 bool MapDialogs::isBlockingDialogOpen() const {
@@ -41,9 +40,7 @@ bool MapDialogs::blocksTopBar() const {
 }
 
 void MapDialogs::showKitDialog(KRAlertBase* dialog, KRAlertAnimation animation) {
-    dialog->setAnimation(animation);
-    dialog->setDelegate(&reports_);
-    dialog->showInNode(&scene_);
+    ui::showKitDialog(scene_, &reports_, dialog, animation);
 }
 
 void MapDialogs::showBeginBubbleAlert(int level) {
@@ -78,10 +75,6 @@ void MapDialogs::showBuyLivesAlert(const char* source) {
     auto* shop = BuyLivesAlert::createWithDelegate(&reports_);
     shop->setFrom(source);
     shop->showInNode(&scene_);
-}
-
-void MapDialogs::showShopVideoBonusAlert() {
-    showKitDialog(ShopVideoBonusAlert::create(), KRAlertAnimation::Pop);
 }
 
 void MapDialogs::showPurchaseSuccessAlert(ProductFlag product) {

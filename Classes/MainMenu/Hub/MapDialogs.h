@@ -21,7 +21,6 @@ public:
     void showUnlockBoosterAlert(int level);
     void showBuyCoinAlert(const char* source);
     void showBuyLivesAlert(const char* source);
-    void showShopVideoBonusAlert();
     void showPurchaseSuccessAlert(ProductFlag product);
     void showDailyBonusAlert();
     void showRouletteAlert();

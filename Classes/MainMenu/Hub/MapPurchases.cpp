@@ -4,7 +4,6 @@
 #include "Dialogs/Common/PurchaseFlights.h"
 #include "Dialogs/Shop/BuyCoinAlert.h"
 #include "Dialogs/Shop/BuyLivesAlert.h"
-#include "Dialogs/Shop/ShopVideoBonusAlert.h"
 #include "Dialogs/TopBar/MainTopLayer.h"
 #include "Foundation/Save/DataSource.h"
 #include "Foundation/Store/IAPProduct.h"
@@ -72,14 +71,4 @@ void MapPurchases::doPurchaseArmature(ProductFlag product) {
         .boosterLanded = [buttons](const ShopPackBonusCfg&) { buttons->pulseShopButton(); },
     };
     flights.launch(&scene_, product);
-}
-
-void MapPurchases::flyGift(const ShopVideoBonusAlert& gift, int claim) {
-    const auto* shop = ui::openDialog<BuyCoinAlert>(scene_);
-    if (!shop) return;
-    // The gift may be gone when the coins land, and the shop too.
-    const int delta = claim == ShopVideoBonusAlert::kFirstClaim ? gift.getDeltaCoin() : 0;
-    flyGiftCoins(&scene_, gift.getShowCoinPoint(), shop->getCoinPoint(), [this, delta] {
-        if (auto* stillOpen = ui::openDialog<BuyCoinAlert>(scene_)) stillOpen->refreshCoin(delta);
-    });
 }

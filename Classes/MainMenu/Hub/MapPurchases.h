@@ -7,7 +7,6 @@
 
 class IAPProduct;
 class MainMenuLayer;
-class ShopVideoBonusAlert;
 
 /// Shows on the map what the player has bought or earned. It grants nothing: the goods are the player's already.
 class MapPurchases {
@@ -20,8 +19,6 @@ public:
     void showWaitingPurchases();
     /// Flies the goods to their places; the back key comes on with the last coin.
     void doPurchaseArmature(ProductFlag product);
-    /// Flies the coins of one of the gift's two claims to the coin shop's counter.
-    void flyGift(const ShopVideoBonusAlert& gift, int claim);
 
 private:
     void showPurchase(ProductFlag product);

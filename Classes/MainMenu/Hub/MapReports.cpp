@@ -2,7 +2,7 @@
 
 #include "Dialogs/Boosters/BoostsHelpAlert.h"
 #include "Dialogs/Boosters/UnlockBoosterAlert.h"
-#include "Dialogs/Common/OpenDialog.h"
+#include "Dialogs/Common/SharedDialogs.h"
 #include "Dialogs/Consent/GDPRConsentAlert.h"
 #include "Dialogs/LevelStart/BeginBubbleAlert.h"
 #include "Dialogs/Shop/BuyCoinAlert.h"
@@ -28,7 +28,7 @@ bool is(const Node* alert) {
 
 void MapReports::alertInfoDidClickedMenuItem(AlertInfoBase* alert, int code) {
     if (const auto* start = dynamic_cast<BeginBubbleAlert*>(alert)) return levelStartSent(*start, code);
-    if (is<BuyCoinAlert>(alert)) return coinShopSent(code);
+    if (is<BuyCoinAlert>(alert)) return ui::answerCoinShop(scene_, this, code);
     if (is<BuyLivesAlert>(alert)) return livesShopSent(code);
 }
 
@@ -58,20 +58,6 @@ void MapReports::startLevel(const BeginBubbleAlert& dialog) {
     scene_.releaseResources();
     SceneRouter::current().enterLevel(dialog.getCurrentLevel(), dialog.getChoosedBoostsDic(), dialog.getGameMode(),
                                       kLevelFadeSeconds);
-}
-
-void MapReports::coinShopSent(int code) {
-    switch (code) {
-        case BuyCoinAlert::kClosing:
-            return scene_.setBackKeyEnabled(false);
-        case BuyCoinAlert::kShown:
-            return scene_.setBackKeyEnabled(true);
-        case BuyCoinAlert::kNextVideoCompleted:
-            if (auto* gift = ui::openDialog<ShopVideoBonusAlert>(scene_)) return gift->reloadAlert();
-            [[fallthrough]];
-        case BuyCoinAlert::kFirstVideoCompleted:
-            return scene_.getDialogs().showShopVideoBonusAlert();
-    }
 }
 
 void MapReports::livesShopSent(int code) {
@@ -136,7 +122,7 @@ void MapReports::alertBaseDidDismiss(KRAlertBase* alert) {
 
 void MapReports::alertBaseDidPressMenuItem(KRAlertBase* alert, int code) {
     if (const auto* gift = dynamic_cast<ShopVideoBonusAlert*>(alert)) {
-        scene_.getPurchases().flyGift(*gift, code);
+        ui::flyGiftToShop(scene_, *gift, code);
     } else if (is<PurchaseSuccessAlert>(alert)) {
         scene_.setBackKeyEnabled(false);
         scene_.getPurchases().doPurchaseArmature(static_cast<ProductFlag>(code));

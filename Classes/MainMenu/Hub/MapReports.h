@@ -22,7 +22,6 @@ public:
 
 private:
     void levelStartSent(const BeginBubbleAlert& dialog, int code);
-    void coinShopSent(int code);
     void livesShopSent(int code);
     void startLevel(const BeginBubbleAlert& dialog);
     void livesShopWent(bool offerSpin);
