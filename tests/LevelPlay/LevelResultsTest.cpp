@@ -29,8 +29,8 @@ TEST(LevelResults, StarsAndScoreKeepTheirBestsApartAndOnlyANewLevelUnlocks) {
 TEST(LevelResults, ALossIsCloseWhenLittleIsLeft) {
     using enum GameMode;
     const std::pair<Leftovers, bool> cases[] = {
-        {{Bubble, 9, 10, 2}, false}, {{Bubble, 9, 9, 4}, true},      {{Bubble, 9, 40, 1}, true},
-        {{Bubble, 8, 30, 4}, true},  {{Bubble, 8, 31, 3}, false},    {{Bubble, 8, 60, 2}, true},
+        {{Bubble, 9, 10, 2}, false},   {{Bubble, 9, 9, 4}, true},     {{Bubble, 9, 40, 1}, true},
+        {{Bubble, 8, 30, 4}, true},    {{Bubble, 8, 31, 3}, false},   {{Bubble, 8, 60, 2}, true},
         {{Dragon, 8, 80, 5, 4}, true}, {{Dragon, 9, 80, 5, 1}, true}, {{Dragon, 9, 3, 1, 2}, false},
     };
     for (const auto& [left, isClose] : cases) {

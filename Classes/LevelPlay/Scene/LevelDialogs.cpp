@@ -76,17 +76,11 @@ void LevelDialogs::showExitAlert(bool show) {
     }
 }
 
-void LevelDialogs::showSettingAlert() {
-    // SETTINGS
-}
+void LevelDialogs::showSettingAlert() {}
 
-void LevelDialogs::showRateAlert() {
-    // RATE
-}
+void LevelDialogs::showRateAlert() {}
 
-void LevelDialogs::showLanguageAlert() {
-    // LANGUAGE
-}
+void LevelDialogs::showLanguageAlert() {}
 
 bool LevelDialogs::isCoinShopOpen() const {
     return ui::isOpen<BuyCoinAlert>(scene_.layer);
@@ -124,12 +118,10 @@ void LevelDialogs::createBoostsHelpAlert(BoostsHelpAlert::Type type) {
     BoostsHelpAlert::createWithDelegate(&scene_.layer, type)->showInNode(&scene_.layer);
 }
 
-void LevelDialogs::showHelp(int) {
-    // HELP
-}
+void LevelDialogs::showHelp(int) {}
 
 bool LevelDialogs::removeHelpPage() {
-    return false; // HELPPAGE
+    return false;
 }
 
 void LevelDialogs::onBackKey() {
@@ -140,7 +132,6 @@ bool LevelDialogs::closeTopmostDialog() {
     const GameLayer& layer = scene_.layer;
     auto* kitDialog = ui::openDialog<KRAlertBase>(layer);
     if (kitDialog && kitDialog->keyBackPressed()) return true;
-    // FIRSTPAGE
     if (scene_.bar->isArmed()) {
         scene_.bar->cancleMenuCallBack();
         return true;
@@ -150,7 +141,7 @@ bool LevelDialogs::closeTopmostDialog() {
         return true;
     }
     if (auto* offer = ui::openDialog<OutOfBubbleLayer>(layer)) {
-        offer->exitItemCallBack(); // OFFERHELP
+        offer->exitItemCallBack();
         return true;
     }
     return ui::closeIfOpen<SidePanelAlert>(layer) || ui::closeIfOpen<BeginBubbleAlert>(layer) || kitDialog;
@@ -160,6 +151,6 @@ bool LevelDialogs::closePauseDialogs() {
     const GameLayer& layer = scene_.layer;
     auto* pause = ui::openDialog<PauseGameAlert>(layer);
     if (!pause) return false;
-    if (!ui::closeIfOpen<ExitGameAlert>(layer)) pause->keyBackClickAction(); // PAUSESETTINGS
+    if (!ui::closeIfOpen<ExitGameAlert>(layer)) pause->keyBackClickAction();
     return true;
 }

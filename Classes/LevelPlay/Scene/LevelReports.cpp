@@ -34,7 +34,6 @@ bool is(const Node* alert) {
 } // namespace
 
 void LevelReports::didClick(AlertInfoBase* alert, int code) {
-    // SETTINGSSENT
     if (is<BuyCoinAlert>(alert)) return coinShopSent(code);
     if (is<BuyLivesAlert>(alert)) return livesShopSent(alert, code);
     if (is<PauseGameAlert>(alert)) return pauseSent(alert, code);
@@ -47,9 +46,7 @@ void LevelReports::didClick(AlertInfoBase* alert, int code) {
     }
 }
 
-void LevelReports::settingsSent(int) {
-    // SETTINGSCODES
-}
+void LevelReports::settingsSent(int) {}
 
 void LevelReports::coinShopSent(int code) {
     ui::answerCoinShop(scene_.layer, this, code);
@@ -153,7 +150,7 @@ void LevelReports::didDismiss(AlertInfoBase* alert) {
     } else if (is<SidePanelAlert>(alert)) {
         layer.setBackKeyEnabled(true);
         if (auto* start = ui::openDialog<BeginBubbleAlert>(layer)) start->showWhenLevelAlertClose();
-    } // DISMISSALS
+    }
 }
 
 void LevelReports::coinShopWent() {
@@ -181,13 +178,9 @@ void LevelReports::leaveForMap(int level) {
     SceneRouter::current().returnToMap(MainMenuAlertType::Plain, level);
 }
 
-void LevelReports::alertBaseDidShow(KRAlertBase*) {
-    // LANGSHOW
-}
+void LevelReports::alertBaseDidShow(KRAlertBase*) {}
 
-void LevelReports::alertBaseDidDismiss(KRAlertBase*) {
-    // LANGDISMISS
-}
+void LevelReports::alertBaseDidDismiss(KRAlertBase*) {}
 
 void LevelReports::alertBaseDidPressMenuItem(KRAlertBase* alert, int code) {
     refreshLanguageUI();
@@ -200,7 +193,6 @@ void LevelReports::alertBaseDidPressMenuItem(KRAlertBase* alert, int code) {
 }
 
 void LevelReports::refreshLanguageUI() {
-    // LANGSETTINGS
     if (MainTopLayer* topBar = scene_.topBar.get()) topBar->refreshLanguageUI();
     if (auto* pause = ui::openDialog<PauseGameAlert>(scene_.layer)) pause->refreshLanguageUI();
 }
