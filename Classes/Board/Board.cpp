@@ -24,6 +24,7 @@ void Board::update(float dt) {
     knockedOff.update();
     drops.update();
     falling.update();
+    blasts.update();
     flow.update();
     shot.update(dt);
     shots.update();

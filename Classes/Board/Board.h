@@ -28,6 +28,7 @@
 #include "Board/Shot/Shot.h"
 #include "Board/Specials/Animals.h"
 #include "Board/Specials/BlackHoles.h"
+#include "Board/Specials/Blasts.h"
 #include "Board/Specials/Bombs.h"
 #include "Board/Specials/Boosters.h"
 #include "Board/Specials/Clouds.h"
@@ -48,6 +49,7 @@
 #include "Board/Specials/Rings.h"
 #include "Board/Specials/Rockets.h"
 #include "Board/Specials/ShockWave.h"
+#include "Board/Specials/ShotChanges.h"
 #include "Board/Specials/ShotCountBubbles.h"
 #include "engine/scene/Layer.h"
 
@@ -110,6 +112,7 @@ struct Board {
 
     Animals animals{*this};
     BlackHoles blackHoles{*this};
+    Blasts blasts{*this};
     Bombs bombs{*this};
     Boosters boosters{*this};
     Clouds clouds{*this};
@@ -130,5 +133,6 @@ struct Board {
     Rings rings{*this};
     Rockets rockets{*this};
     ShockWave shock{*this};
+    ShotChanges shotChanges{*this};
     ShotCountBubbles shotCountBubbles{*this};
 };

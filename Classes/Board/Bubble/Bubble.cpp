@@ -1,6 +1,7 @@
 #include "Board/Bubble/Bubble.h"
 
 #include "Board/Bubble/BubbleFrames.h"
+#include "Board/Visuals/Effects.h"
 #include "Board/Rules/BoosterProps.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -53,6 +54,12 @@ void Bubble::attachNode(Attachment slot, Node* node, int zOrder) {
 
 Sprite* Bubble::attachSprite(Attachment slot, const std::string& frameName, int zOrder) {
     return attach(slot, Sprite::createWithSpriteFrameName(frameName), zOrder);
+}
+
+Armature* Bubble::attachKindLoop(const std::string& armature, const std::string& animation, int zOrder) {
+    Armature* loop = attach(Attachment::KindArmature, createLoop(armature, animation), zOrder);
+    if (loop) setOpacity(0);
+    return loop;
 }
 
 void Bubble::hideForGood() {

@@ -6,6 +6,10 @@
 #include "Board/Rules/BubbleModel.h"
 #include "engine/render/Sprite.h"
 
+namespace engine {
+class Armature;
+}
+
 /// The pictures and armatures that a bubble can carry, at most one of each.
 enum class Attachment {
     Lock,
@@ -40,6 +44,8 @@ public:
     /// Tags of the actions that others look for.
     static constexpr int kShockAction = 100;
     static constexpr int kRingMoveAction = 200;
+    static constexpr int kFlightAction = 400;
+    static constexpr int kBoosterLookAction = 500;
 
     /// Gift props make a gift that hides the colour. Null when the picture is missing.
     static Bubble* createWithColorAndProps(BubbleColor color, BubbleProps props = BubbleProps::None,
@@ -59,6 +65,8 @@ public:
         return node;
     }
     engine::Sprite* attachSprite(Attachment slot, const std::string& frameName, int zOrder = 0);
+    /// Shows a looping armature in place of its own picture, which stays when the armature is missing.
+    engine::Armature* attachKindLoop(const std::string& armature, const std::string& animation, int zOrder);
     template <class T = engine::Node>
     T* getAttachment(Attachment slot) const {
         return getChildByTag<T>(static_cast<int>(slot));
@@ -96,6 +104,7 @@ public:
     /// Swaps open and closed.
     void refreshOpenCloseSprite();
     void enableMonsterSprite(bool visible);
+    void removeOpenCloseSprite();
     /// Only a plain colour freezes.
     void addIceSprite();
     void reflectIce();

@@ -69,6 +69,11 @@ void Bubble::enableMonsterSprite(bool visible) {
     if (Node* mark = getAttachment(Attachment::OpenClose)) mark->setVisible(visible);
 }
 
+void Bubble::removeOpenCloseSprite() {
+    detach(Attachment::Monster);
+    detach(Attachment::OpenClose);
+}
+
 void Bubble::addIceSprite() {
     if (bubbleColor > BubbleColor::Green || getAttachment(Attachment::Ice)) return;
     bubbleProps = BubbleProps::Ice;

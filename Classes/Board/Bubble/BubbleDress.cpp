@@ -6,7 +6,7 @@
 #include "Board/Specials/Bombs.h"
 #include "Board/Specials/Boosters.h"
 #include "Board/Specials/Clouds.h"
-#include "Board/Specials/Flyers.h"
+#include "Board/Specials/FlyDragon.h"
 #include "Board/Specials/Ice.h"
 #include "Board/Specials/LightBombs.h"
 #include "Board/Specials/Paint.h"
@@ -58,7 +58,7 @@ void Bubble::dealWithProps(BubbleProps props) {
         case BubbleProps::LayeredIce:
             return Ice::createLimitIceArmature(*this);
         case BubbleProps::Fly:
-            return Flyers::addFlyMark(*this);
+            return FlyDragon::addFlyMark(*this);
         default:
             if (getBoostIDWithProps() != BoostType::None) Boosters::addBoosterLook(*this);
     }

@@ -61,6 +61,7 @@ void BurstEffects::playBurst(Bubble& bubble, int order, Point position) {
     } else if (bubble.is(BubbleColor::LightBomb) || bubble.has(BubbleProps::Lightning)) {
         playClip({"LightBomb", "LightBomb", 0.4f}, layer, position, BoardZ::kFlash);
         board_.hints.createHelpLightShadow();
+        board_.runLater(LightBombs::kSweepDelay + LightBombs::kLineTime, [this] { board_.hints.removeHelpLightShadow(); });
     } else if (bubble.is(BubbleColor::Cloud)) {
         playClip({"CloudBomb", "CloudBubble_Bomb", 0.83f}, layer, position, BoardZ::kShooter);
         board_.grid.remove(bubble);
@@ -80,17 +81,13 @@ void BurstEffects::playRocketLine(const Bubble& rocket, Point position) {
         float rotation;
     } kDirections[] = {
         {{-95, 0}, {-180, 0}, 180}, {{-50, 90}, {-90, 150}, -120}, {{50, 90}, {90, 150}, -60}, {{95, 0}, {180, 0}, 0}};
-    constexpr Clip kLine{"ArrowBubble", "ArrowBubbleBomb", 0.8f};
+    constexpr Clip kLine{"ArrowBubble", "ArrowBubbleBomb", Rockets::kLineTime};
 
     const auto& [phone, tablet, rotation] = kDirections[toInt(rocket.bubbleColor) - toInt(BubbleColor::Rocket0)];
     if (Node* line = playClip(kLine, board_.layer, position + resPoint(phone, tablet), BoardZ::kShooter)) {
         line->setRotation(rotation);
     }
     playEffect(Sfx::CrossExplode);
-    board_.runLater(kLine.seconds, [this] {
-        board_.flow.lessPropsAcrionNumber();
-        board_.rockets.doRocketBombFinish();
-    });
 }
 
 void BurstEffects::doBubbleParticleAction(Point onPage) {

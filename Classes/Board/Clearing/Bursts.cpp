@@ -59,7 +59,7 @@ void Bursts::burst(Bubble& bubble, Volley& volley) {
     if (!bubble.isThornBomb) board_.combo.addTotalScore(rules::burstPoints(board_.combo.getComboTimes()));
 
     // These have shown their own end already.
-    if (bubble.is(BubbleColor::Wood1) || bubble.has(BubbleProps::Lightning)) {
+    if (bubble.is(BubbleColor::Wood1) || bubble.has(BubbleProps::Lightning) || bubble.isQuimbsBomb) {
         ++volley.order;
         return page.removeBubble(bubble);
     }
@@ -89,9 +89,10 @@ void Bursts::burst(Bubble& bubble, Volley& volley) {
 }
 
 void Bursts::pop(Bubble& bubble, float wait, bool isHeard) {
+    bubble.isPopping = true;
     bubble.runAction(sequence(delay(wait), call([this, &bubble] { board_.flyers.removeBubbleFlyDragon(bubble); }),
                               scaleTo(Shot::kBurstStep, 1.5f),
-                              spawn(scaleTo(Shot::kBurstStep, 0.2f), fadeOut(Shot::kBurstStep)), call([this, &bubble] {
+                              spawn(scaleTo(Shot::kBurstStep, 0.2f), fadeTo(Shot::kBurstStep, 0)), call([this, &bubble] {
                                   board_.ice.playIceEffect(bubble);
                                   board_.page.removeBubble(bubble);
                               })));

@@ -30,6 +30,14 @@ int Clearing::dealComboTimes(Bubble& acting, BubbleSet cleared, bool isCombo) {
     return bursting;
 }
 
+int Clearing::clearMatch(Bubble& acting, const BubbleSet& group, bool isCombo) {
+    // The drop test has to walk through those that may stay.
+    for (Bubble* member : group.list()) {
+        if (member->has(BubbleProps::Ice) || member->isHalfMatched()) member->isClear = false;
+    }
+    return dealComboTimes(acting, group, isCombo);
+}
+
 int Clearing::clearAlone(Bubble& bubble) {
     bubble.isClear = true;
     return dealComboTimes(bubble, {&bubble}, false);
@@ -38,6 +46,18 @@ int Clearing::clearAlone(Bubble& bubble) {
 void Clearing::dealCloudBombTimes(Bubble& cloud) {
     dealComboTimes(cloud, {}, false);
     board_.shot.doBubbleAddAction(cloud);
+}
+
+void Clearing::dropLoose(Bubble& acting) {
+    BubbleSet loose;
+    Vector<Bubble> hanging = findConnectBubbles(loose);
+    removeBubbleFromLayerBubbles(acting, true, loose, std::move(hanging));
+}
+
+bool Clearing::hasLeft(const Bubble& bubble) const {
+    // A Quimbs bubble bursts ahead of the blast that it is in, and still counts with it.
+    if (!bubble.getParent()) return !bubble.isQuimbsBomb;
+    return bubble.isPopping || board_.drops.getDropBubbles().contains(bubble);
 }
 
 Vector<Bubble> Clearing::findConnectBubbles(BubbleSet& cleared) {
@@ -51,7 +71,8 @@ Vector<Bubble> Clearing::findConnectBubbles(BubbleSet& cleared) {
 
 void Clearing::removeBubbleFromLayerBubbles(Bubble& acting, bool removesActing, const BubbleSet& cleared,
                                             Vector<Bubble> hanging) {
-    const Vector<Bubble> members = cleared.list();
+    Vector<Bubble> members = cleared.list();
+    std::erase_if(members, [this](const Bubble* bubble) { return hasLeft(*bubble); });
     const auto isKept = [&](const Bubble* bubble) { return bubble == &acting && !removesActing; };
     for (Bubble* bubble : members) {
         if (bubble->bubbleAction == BubbleAction::Drop) board_.locks.openIfPadlocked(*bubble);
@@ -64,7 +85,8 @@ void Clearing::removeBubbleFromLayerBubbles(Bubble& acting, bool removesActing, 
         bubble->bubbleState = BubbleState::Leaving;
         const bool wouldFly = bubble->bubbleAction == BubbleAction::Drop && bubble->has(BubbleProps::Fly) &&
                               !bubble->isNotToFly && !bubble->is(BubbleColor::Animal);
-        if (wouldFly && board_.flyers.holdBack(*bubble, bubble == &acting)) {
+        if (wouldFly) {
+            board_.flyers.holdBack(*bubble, bubble == &acting);
             hanging.push_back(bubble);
         } else {
             sort(*bubble, bombOrder);

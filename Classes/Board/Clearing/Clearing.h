@@ -15,10 +15,15 @@ public:
     /// Clears a set whose members are marked isClear, and returns how many of them burst. An ice or half-matched
     /// member without the mark stays if it hangs.
     int dealComboTimes(Bubble& acting, BubbleSet cleared, bool isCombo);
+    /// The same for a group of one colour, whose ice and matched halves stay if they hang.
+    int clearMatch(Bubble& acting, const BubbleSet& group, bool isCombo);
     /// Marks one bubble and clears it, without a combo.
     int clearAlone(Bubble& bubble);
     /// Drops what hung from a cloud that has burst, and closes that like a landing.
     void dealCloudBombTimes(Bubble& cloud);
+
+    /// Drops whatever no longer hangs. It is no clear: the combo and the energy meter stay as they are.
+    void dropLoose(Bubble& acting);
 
     // The two halves of dealComboTimes, which Combo::addComboTimes has to follow.
 
@@ -29,6 +34,8 @@ public:
                                       engine::Vector<Bubble> hanging);
 
 private:
+    /// Whether an earlier clear has taken it.
+    bool hasLeft(const Bubble& bubble) const;
     void unregister(Bubble& bubble, bool isKept);
     /// Gives what a bubble gives when it is cleared rather than dropped.
     void collect(Bubble& bubble);

@@ -27,8 +27,7 @@ void LevelFlow::checkOverAfterBubbleAdd(int bursting) {
 }
 
 void LevelFlow::update() {
-    if (failure_ == Failure::Settling && hasEverythingFallen() && !board_.rings.getIsAroundNow() &&
-        propsActionNumber_ == 0 && !board_.animals.getIsEndNoChnageShotBubble()) {
+    if (failure_ == Failure::Settling && hasEverythingFallen() && !isEffectRunning() && !board_.animals.getIsEndNoChnageShotBubble()) {
         failure_ = Failure::Reported;
         board_.shooter.removeBubbles();
         board_.runLater(0.25f, [this] { addFailedCallBack(); });
@@ -37,6 +36,11 @@ void LevelFlow::update() {
         ending_ = Ending::Reported;
         board_.runLater(0.15f, [this] { board_.delegate.gameOver(); });
     }
+}
+
+bool LevelFlow::isEffectRunning() const {
+    return propsActionNumber_ != 0 || board_.rings.getIsAroundNow() || board_.clouds.getCloudBombCout() != 0 ||
+           board_.quimbs.getQuimbsBombNumber() != 0 || board_.shotCountBubbles.getAdd3Number() != 0;
 }
 
 bool LevelFlow::hasEverythingFallen() const {

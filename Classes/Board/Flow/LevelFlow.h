@@ -41,6 +41,8 @@ private:
     enum class Failure { None, Settling, Reported };
 
     void dropEverything();
+    /// Anything that may yet clear a bubble or bring a shot.
+    bool isEffectRunning() const;
     bool hasEverythingFallen() const;
     void addFailedCallBack();
 

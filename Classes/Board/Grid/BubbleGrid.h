@@ -31,6 +31,18 @@ public:
 
     /// In the order of rules::setNear.
     engine::Vector<Bubble> neighboursOf(int index) const;
+    /// Those of them that are of one of these kinds and can be set off.
+    template <class... Kinds>
+    engine::Vector<Bubble> boundNeighboursOf(int index, Kinds... kinds) const {
+        engine::Vector<Bubble> found = neighboursOf(index);
+        std::erase_if(found, [&](Bubble* bubble) { return !bubble->is(kinds...) || !bubble->checkWhetherBoundBubble(); });
+        return found;
+    }
+    /// The first of those, or null.
+    Bubble* firstBoundNeighbourOf(int index, BubbleColor kind) const {
+        const engine::Vector<Bubble> found = boundNeighboursOf(index, kind);
+        return found.empty() ? nullptr : found.front().get();
+    }
     /// The bubbles of this many lines, counted up from that of the lowest bubble, by falling index.
     engine::Vector<Bubble> lowestLines(int lineCount) const;
 

@@ -60,7 +60,9 @@ Point BubblePage::screenPositionOf(const Bubble& bubble) const {
 
 void BubblePage::removeBubble(Bubble& bubble) {
     justRemoved_.push_back(&bubble);
+    board_.locks.openIfPadlocked(bubble);
     board_.grid.remove(bubble);
+    board_.flyers.forget(bubble);
     board_.goal.lessToClearBubbleNumber(bubble);
     bubble.removeFromParent();
 }

@@ -60,7 +60,11 @@ struct BubbleModel {
     bool isDealClearNumber = false;
     /// It is leaving and needs no more steps: its falling body exists, or the shot has reached it.
     bool oufOfBound = false;
+    /// Its burst has begun, so no other clear can take it.
+    bool isPopping = false;
     bool isShock = false;
+    /// The shots that were left when its wobble began.
+    int shockShotNumber = 0;
 
     // A shot.
     bool isMovingBubble = false;
@@ -88,7 +92,6 @@ struct BubbleModel {
     bool isRocketBomb = false;
     bool isQuimbsBomb = false;
     bool isCloudBomb = false;
-    bool isCloudCheck = false;
     /// How many steps along the line of a rocket it lies, or -1.
     int rocketBombIndex = -1;
 
@@ -96,7 +99,6 @@ struct BubbleModel {
     bool isNotToFly = false;
     bool isFlyingToIndex = false;
     bool isDoingWaitAnimation = false;
-    int flyToIndex = rules::kNoCell;
     bool isAroundNotMove = false;
     int aroundCenterIndex = rules::kNoCell;
     int tempIndex = rules::kNoCell;

@@ -42,6 +42,14 @@ constexpr int getFirstIndexOfLine(int line) {
 /// numbers.
 std::array<int, 6> setNear(int index);
 
+/// In the order of setNear.
+enum class Direction { UpLeft, UpRight, Left, Right, DownLeft, DownRight };
+
+/// The next cell in a direction; negative outside the grid.
+inline int searchBubbleWithDirection(Direction direction, int index) {
+    return setNear(index)[static_cast<int>(direction)];
+}
+
 /// The eighteen cells within two steps, row by row from the top left; kNoCell beyond a side.
 std::array<int, 18> setEnergyNear(int index);
 

@@ -51,6 +51,8 @@ struct BoardMetrics {
     double rowPitch() const;
     /// How many rows fit between the top of the window and the bottom line.
     int visibleRows() const;
+    /// How many of the lowest lines change after a shot, and are in reach of rockets, moles and flyers.
+    int bandLines() const { return visibleRows() + 1; }
     bool isAtWall(float x) const { return x <= leftWall || x >= rightWall; }
     /// The mirror image of an x that is at or beyond a wall.
     float mirrorAtWall(float x) const { return 2 * (x <= leftWall ? leftWall : rightWall) - x; }

@@ -60,6 +60,12 @@ BubbleColor ColorDraw::randomColor() {
     return bubbleColors_[KRRandomHelper::randomInt(count)];
 }
 
+BubbleColor ColorDraw::drawOtherColor(BubbleColor unwanted) const {
+    std::vector<BubbleColor> others = bubbleColors_;
+    std::erase(others, unwanted);
+    return others.empty() ? BubbleColor::None : others[KRRandomHelper::randomInt(static_cast<int>(others.size()))];
+}
+
 void ColorDraw::dealFirstColorRandom(BubbleColor color) {
     if (bubbleData_.empty()) bubbleData_ = rules::makeBands(bubbleColors_);
     rules::shrinkBand(bubbleData_, color);

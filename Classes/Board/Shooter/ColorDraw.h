@@ -17,6 +17,8 @@ public:
     void refreshBubbleColors(const engine::Vector<Bubble>& bubbles);
 
     BubbleColor randomColor();
+    /// Any other colour in play, all equally likely; none when there is no other.
+    BubbleColor drawOtherColor(BubbleColor unwanted) const;
     /// Counts a colour as drawn.
     void dealFirstColorRandom(BubbleColor color);
 

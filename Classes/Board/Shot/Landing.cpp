@@ -61,13 +61,13 @@ bool Landing::fallIntoBlackHole() {
     board_.grid.remove(shot_);
     board_.goal.lessToClearBubbleNumber(shot_);
     shot_.runAction(sequence(spawn(scaleTo(0.25f, 0), moveTo(0.25f, hole->getPosition())), removeSelf()));
+    if (shot_.isPassedThrough) board_.clearing.dropLoose(shot_);
     if (hole->blackHoleLevel == BlackHoleLevel::New) {
         hole->blackHoleLevel = BlackHoleLevel::Ready;
         playEffect(Sfx::BlackHoleIn);
         board_.blackHoles.doBlackHoleLevel1Action(*hole);
         board_.shot.doBubbleAddAction(shot_);
     } else {
-        hole->blackHoleLevel = BlackHoleLevel::Gone;
         board_.blackHoles.doHitBlackHoleBomb(*hole);
     }
     return true;

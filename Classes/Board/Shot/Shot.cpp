@@ -32,7 +32,7 @@ void Shot::fire(float angle, const rules::Prediction& prediction) {
     playEffect(bubble->has(BubbleProps::Fire) ? Sfx::FireBubble : Sfx::ShootBubble);
     board_.shooter.haveWaitToReadyAfterShot();
     isCanDoRandomBubble_ = true;
-    board_.flyers.setIsShotBubble(true);
+    board_.shotChanges.setIsShotBubble(true);
     board_.launcher.doRoleShootAnimation();
 }
 

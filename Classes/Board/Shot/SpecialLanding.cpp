@@ -36,12 +36,14 @@ void Landing::actByProps() {
         case BubbleProps::Energy:
             board.effects.doParticleAction(shot);
             shot.hideForGood();
+            board.blasts.begin(shot);
             shot.runAction(after(0.3f, [&board, &shot] { board.bombs.doEnergyBubbleAction(shot); }));
             return;
         case BubbleProps::Fire:
             removeBrokenWood();
             board.effects.doParticleAction(shot);
             shot.hideForGood();
+            board.blasts.begin(shot);
             shot.runAction(after(0.5f, [&board, &shot] { board.bombs.doFireBubbleAction(shot); }));
             return;
         case BubbleProps::Lightning:
@@ -50,7 +52,8 @@ void Landing::actByProps() {
             shot.hideForGood();
             shot.isLightBubbleBomb = true;
             board.effects.doBombBubbleEffect(shot, index_);
-            shot.runAction(after(0.07f, [&board, &shot] { board.lightBombs.doLightAction(shot); }));
+            board.blasts.begin(shot);
+            shot.runAction(after(LightBombs::kSweepDelay, [&board, &shot] { board.lightBombs.doLightAction(shot); }));
             return;
         case BubbleProps::MagicBall:
             shot.isClear = true;
@@ -88,12 +91,8 @@ void Landing::clearWithoutMatch() {
 }
 
 int Landing::clearMatch() {
-    // Ice and a matched half stay if they hang, so the drop test has to walk through them.
-    for (Bubble* member : group_.list()) {
-        if (member->has(BubbleProps::Ice) || member->isHalfMatched()) member->isClear = false;
-    }
     isGroupCleared_ = true;
-    return board_.clearing.dealComboTimes(shot_, group_, true);
+    return board_.clearing.clearMatch(shot_, group_, true);
 }
 
 void Landing::setOffBombs(int bursting) {

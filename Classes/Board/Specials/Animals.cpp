@@ -5,7 +5,7 @@
 
 void Animals::createDragonArmature(Bubble& animal) {
     constexpr int kDragonZ = 3;
-    if (animal.attach(Attachment::KindArmature, createLoop("SaveDragon", "DragonWait"), kDragonZ)) animal.setOpacity(0);
+    animal.attachKindLoop("SaveDragon", "DragonWait", kDragonZ);
 }
 
 bool Animals::addCheckAnimalNumber() {

@@ -1,11 +1,32 @@
 #include "Board/Specials/BlackHoles.h"
 
-void BlackHoles::createBlackHoleArmature(Bubble&) {}
+#include <utility>
 
-Bubble* BlackHoles::checkWhetherHitBlackHole(int) const {
-    return nullptr;
+#include "Board/Board.h"
+#include "Board/Visuals/Effects.h"
+
+using namespace engine;
+using namespace engine::actions;
+
+void BlackHoles::createBlackHoleArmature(Bubble& hole) {
+    hole.attachKindLoop("BlackHole", "HoleWait", 1);
 }
 
-void BlackHoles::doBlackHoleLevel1Action(Bubble&) {}
+Bubble* BlackHoles::checkWhetherHitBlackHole(int index) const {
+    return board_.grid.firstBoundNeighbourOf(index, BubbleColor::BlackHole);
+}
 
-void BlackHoles::doHitBlackHoleBomb(Bubble&) {}
+void BlackHoles::doBlackHoleLevel1Action(Bubble& hole) {
+    if (auto* swirl = hole.getAttachment<Armature>(Attachment::KindArmature)) swirl->playLoop("HoleReady");
+}
+
+void BlackHoles::doHitBlackHoleBomb(Bubble& hole) {
+    if (std::exchange(hole.blackHoleLevel, BlackHoleLevel::Gone) == BlackHoleLevel::Gone) return;
+    board_.flyers.removeBubbleFlyDragon(hole);
+    board_.blasts.begin(hole);
+    playClip({"BlackHole", "HoleBomb", 1}, board_.layer, board_.page.screenPositionOf(hole), BoardZ::kFront);
+    playEffect(Sfx::BlackHoleBomb);
+    hole.hideForGood();
+    hole.detach(Attachment::KindArmature);
+    hole.runAction(after(0.2f, [this, &hole] { board_.blasts.clearArea(hole); }));
+}

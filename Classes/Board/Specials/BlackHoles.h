@@ -14,6 +14,6 @@ public:
     Bubble* checkWhetherHitBlackHole(int index) const;
     /// It has swallowed its first shot.
     void doBlackHoleLevel1Action(Bubble& hole);
-    /// Closes the landing when the blast is over.
+    /// Once for each hole. Closes the landing when the blast is over.
     void doHitBlackHoleBomb(Bubble& hole);
 };

@@ -9,6 +9,9 @@ public:
     using BoardComponent::BoardComponent;
 
     static void addBombSprites(Bubble& bomb);
+    /// Its two lights turn while they are shown.
+    static void showBubbleBombAnimaiton(Bubble& bomb, bool visible);
+    static void reshowBombAnimation(Bubble& bomb);
 
     /// The first bound bomb next to a cell, or null.
     Bubble* checkWhetherHaveBombBubble(int index) const;

@@ -17,6 +17,8 @@ public:
     /// A bubble armed from the booster bar has been shot.
     void changeBoosterLayerWhenShot(BoostType boost);
     void changeBubbleProps(BubbleProps props);
+    /// Paint has reached the shooter: the ready bubble becomes a colour booster.
+    void changeReadyBubbleProps();
     /// Recolours the colour that the ball has met. The landing clears the ball itself afterwards.
     void dealWithMagicalBall(Bubble& ball, int bottomLine);
 
@@ -29,6 +31,11 @@ public:
     void setIsShowLeadLight(bool isShown) { isShowLeadLight_ = isShown; }
 
 private:
+    /// None when no other colour is in play.
+    BubbleColor drawMagicColor(BubbleColor met) const;
+    /// The change shows `order` places down the line.
+    void recolor(Bubble& bubble, BubbleColor from, BubbleColor to, int order);
+
     BoostType helpOrVideoProps_ = BoostType::None;
     bool isFreeBooster_ = false;
     bool isShowLeadLight_ = false;

@@ -1,13 +1,49 @@
 #include "Board/Specials/Clouds.h"
 
-void Clouds::createCloudArmature(Bubble&) {}
+#include <algorithm>
+#include <utility>
 
-bool Clouds::checkWhetherHaveCloudBubble(int) {
-    return false;
+#include "Board/Board.h"
+
+using namespace engine;
+
+void Clouds::createCloudArmature(Bubble& cloud) {
+    cloud.attachKindLoop("CloudBomb", "CloudBubble_Wait", 1);
 }
 
-void Clouds::doCloudBubbleBombAction(Bubble&) {}
+bool Clouds::checkWhetherHaveCloudBubble(int index) {
+    bool touchesCloud = false;
+    for (Bubble* neighbour : board_.grid.neighboursOf(index)) {
+        if (!neighbour->is(BubbleColor::Cloud) || neighbour->isClosed()) continue;
+        touchesCloud = true;
+        doCloudBubbleBombAction(*neighbour);
+    }
+    return touchesCloud;
+}
 
-void Clouds::cloudBubbleBombCallBack(Bubble&) {}
+void Clouds::doCloudBubbleBombAction(Bubble& cloud) {
+    if (!std::exchange(cloud.isCloudBomb, true)) board_.bursts.doHollowBubbleClearAction(cloud);
+}
 
-void Clouds::dealEndHaveNakedCoudBubble() {}
+void Clouds::cloudBubbleBombCallBack(Bubble& cloud) {
+    cloudBombCout_ = std::max(0, cloudBombCout_ - 1);
+    board_.page.removeBubble(cloud);
+    board_.clearing.dealCloudBombTimes(cloud);
+}
+
+void Clouds::dealEndHaveNakedCoudBubble() {
+    Vector<Bubble> naked = board_.grid.getCloudBubbles().values();
+    std::erase_if(naked, [this](Bubble* cloud) { return !checkWhetherNakedCloudBubble(*cloud); });
+    for (Bubble* cloud : naked) doCloudBubbleBombAction(*cloud);
+}
+
+bool Clouds::checkWhetherNakedCloudBubble(Bubble& cloud) const {
+    Vector<Bubble> bank{&cloud};
+    for (std::size_t next = 0; next < bank.size(); ++next) {
+        for (const RefPtr<Bubble>& neighbour : board_.grid.neighboursOf(bank[next]->index)) {
+            if (!neighbour->is(BubbleColor::Cloud)) return false;
+            if (!contains(bank, neighbour)) bank.push_back(neighbour);
+        }
+    }
+    return true;
+}

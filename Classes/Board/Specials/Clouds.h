@@ -23,5 +23,8 @@ public:
     void addCloudBombCount() { ++cloudBombCout_; }
 
 private:
+    /// Whether nothing but clouds touches it, or any cloud that it touches.
+    bool checkWhetherNakedCloudBubble(Bubble& cloud) const;
+
     int cloudBombCout_ = 0;
 };

@@ -10,4 +10,8 @@ public:
 
     /// Bursts the matched half.
     void doDoubleBubbleArmature(Bubble& bubble);
+
+private:
+    /// What is left is a plain bubble of the other colour.
+    void doDouBombEnd(Bubble& bubble);
 };

@@ -1,17 +1,182 @@
 #include "Board/Specials/Flyers.h"
 
-void Flyers::addFlyMark(Bubble&) {}
+#include <algorithm>
+#include <set>
+#include <utility>
 
-bool Flyers::holdBack(Bubble&, bool) {
-    return false;
+#include "Board/Board.h"
+#include "Board/Specials/FlyDragon.h"
+#include "Board/Visuals/Effects.h"
+#include "KRKit/Util/KRRandomHelper.h"
+
+using namespace engine;
+using namespace engine::actions;
+using korvane::KRRandomHelper;
+using korvane::resInt;
+
+namespace {
+
+bool seeksOwnKind(BubbleColor kind) {
+    using enum BubbleColor;
+    constexpr int kPercent = 71;
+    if (givesShots(kind) || kind == LightBomb || kind == Bomb || kind == Quimbs || kind == Paint) return false;
+    return KRRandomHelper::randomInt(101) < kPercent;
 }
 
-void Flyers::doDropFlyBubblesAction() {}
+} // namespace
 
-void Flyers::removeBubbleFlyDragon(Bubble&) {}
+void Flyers::holdBack(Bubble& flyer, bool isActing) {
+    flyer.bubbleState = BubbleState::OnBoard;
+    flyer.bubbleAction = BubbleAction::Resting;
+    flyer.doubleClearColor = BubbleColor::None;
+    flyer.rocketBombIndex = -1;
+    if (flyer.isFlyingToIndex && isActing) return board_.grid.add(flyer, flyer.index);
 
-void Flyers::checkBubbleToDoWait() {}
+    // Away from its padlock nothing would ever open its chain.
+    if (flyer.hasChain()) board_.locks.doRemoveLockAction(flyer, 0);
+    board_.rings.letGo(flyer);
+    endFlight(flyer);
+    dropFlyBubbles_.add(flyer);
+}
 
-void Flyers::waitAnimationEnd(Bubble&) {}
+void Flyers::doDropFlyBubblesAction() {
+    if (board_.grid.empty()) return clearHeldBack();
+    if (board_.quimbs.getQuimbsBombNumber() != 0) return;
+    board_.shotChanges.changePropsBubbleStatus();
+    for (Bubble* flyer : std::exchange(dropFlyBubbles_, {}).list()) sendOff(*flyer);
+}
 
-void Flyers::stopFlyBubbleAniamtion() {}
+void Flyers::clearHeldBack() {
+    int order = 0;
+    for (Bubble* flyer : dropFlyBubbles_.list()) {
+        removeBubbleFlyDragon(*flyer);
+        flyer->runAction(after(0.02f * order++, [this, flyer] { board_.bursts.doHollowBubbleClearAction(*flyer); }));
+    }
+    if (!board_.shotCountBubbles.holdsUpTheEnd() && board_.flow.setGameOverPending()) board_.flow.doActionWhenNoOnBubbles();
+}
+
+void Flyers::sendOff(Bubble& flyer) {
+    const std::vector<int> cells = getCanFlyToIndexArray(flyer.bubbleColor);
+    if (!cells.empty()) return doBubbleFlyAction(flyer, cells[KRRandomHelper::randomInt(static_cast<int>(cells.size()))]);
+    removeBubbleFlyDragon(flyer);
+    board_.bursts.doHollowBubbleClearAction(flyer);
+}
+
+std::vector<int> Flyers::getCanFlyToIndexArray(BubbleColor kind) const {
+    const std::vector<int> reachable = findReachableCells();
+    if (!seeksOwnKind(kind)) return reachable;
+    std::vector<int> nextToKind = reachable;
+    std::erase_if(nextToKind, [&](int cell) {
+        return std::ranges::none_of(board_.grid.neighboursOf(cell), [kind](Bubble* bubble) { return bubble->is(kind); });
+    });
+    return nextToKind.empty() ? reachable : nextToKind;
+}
+
+std::vector<int> Flyers::findReachableCells() const {
+    const BubbleGrid& grid = board_.grid;
+    const int firstCell = board_.metrics.visibleRows() + 1;
+    std::set<int> free;
+    for (const Bubble* bubble : grid.lowestLines(board_.metrics.bandLines())) {
+        for (const int cell : rules::setNear(bubble->tempIndex == rules::kNoCell ? bubble->index : bubble->tempIndex)) {
+            if (cell >= firstCell && !grid.at(cell) && !board_.rings.isTarget(cell)) free.insert(cell);
+        }
+    }
+
+    const auto belowBoard = free.lower_bound(rules::getFirstIndexOfLine(grid.getLineIndexOfBottomBubble() + 1));
+    std::vector<int> reached(belowBoard, free.end());
+    free.erase(belowBoard, free.end());
+    for (std::size_t next = 0; next < reached.size(); ++next) {
+        for (const int cell : rules::setNear(reached[next])) {
+            if (free.erase(cell)) reached.push_back(cell);
+        }
+    }
+    return reached;
+}
+
+void Flyers::doBubbleFlyAction(Bubble& flyer, int cell) {
+    if (flyer.isShock) board_.shock.doShockActionCallBack(flyer);
+    if (!std::exchange(flyer.isFlyingToIndex, true)) {
+        waitAnimationEnd(flyer);
+        FlyDragon::doSkarnelBubbleFlyAnimation(flyer);
+        flying_.add(flyer);
+    }
+    board_.grid.add(flyer, cell);
+    flyer.setZOrder(PageZ::kRaisedBubble);
+
+    const Point from = flyer.getPosition();
+    const Point to = board_.page.centreOf(cell);
+    const float height = resInt(150, 200);
+    const Point overshoot{from.x + 2 * (to.x - from.x) / 3, to.y >= from.y ? to.y + height : to.y - height};
+    flyer.runAction(sequence(sineInOut(bezierTo(1, (from + to) / 2, overshoot, to)), call([this, &flyer] { flyToIndexFinished(flyer); })), Bubble::kFlightAction);
+}
+
+void Flyers::flyToIndexFinished(Bubble& flyer) {
+    // A clear has taken it on its way.
+    if (!board_.grid.holds(flyer)) return endFlight(flyer);
+
+    const bool hasHold = flyer.index < rules::kLongRowCells || std::ranges::any_of(rules::setNear(flyer.index), [this](int cell) {
+                             return board_.grid.at(cell) || board_.rings.isTarget(cell);
+                         });
+    if (hasHold) {
+        flyer.setPosition(board_.page.centreOf(flyer.index));
+        return endFlight(flyer);
+    }
+    board_.grid.remove(flyer);
+    sendOff(flyer);
+    if (board_.grid.empty()) board_.shot.bubbleAddCallBack();
+}
+
+void Flyers::endFlight(Bubble& flyer) {
+    if (!std::exchange(flyer.isFlyingToIndex, false)) return;
+    flyer.stopActionByTag(Bubble::kFlightAction);
+    FlyDragon::doSkarnelStaticAnimation(flyer);
+    flying_.remove(flyer);
+    if (!flying_.empty()) return;
+    board_.page.updateBubbleOrder();
+    board_.page.doFlyBubbleCheckBoottom();
+}
+
+void Flyers::removeBubbleFlyDragon(Bubble& bubble) {
+    if (!bubble.has(BubbleProps::Fly) || std::exchange(bubble.isNotToFly, true)) return;
+    forget(bubble);
+    FlyDragon::doSkarnelOnlyFlyAnimation(bubble, board_.layer, board_.page.screenPositionOf(bubble));
+}
+
+void Flyers::forget(Bubble& bubble) {
+    waitAnimationEnd(bubble);
+    endFlight(bubble);
+    dropFlyBubbles_.remove(bubble);
+}
+
+void Flyers::checkBubbleToDoWait() {
+    if (!flying_.empty()) return;
+    const BubbleGrid& grid = board_.grid;
+    const int topLine = grid.getLineIndexOfBottomBubble() - board_.metrics.visibleRows() + 2;
+    const int firstCell = rules::getFirstIndexOfLine(std::max(1, topLine));
+    std::vector<Bubble*> still;
+    for (int cell = grid.getIndexOfLastBubble(); cell >= firstCell; --cell) {
+        Bubble* bubble = grid.at(cell);
+        if (bubble && bubble->has(BubbleProps::Fly) && !bubble->isNotToFly && !bubble->isDoingWaitAnimation) still.push_back(bubble);
+    }
+
+    const auto count = static_cast<int>(still.size());
+    const int wanted = count >= 5 ? 3 : std::min(count, std::max(1, count / 2));
+    while (idling_.size() < wanted) {
+        Bubble& flyer = *still[KRRandomHelper::randomInt(static_cast<int>(still.size()))];
+        std::erase(still, &flyer);
+        flyer.isDoingWaitAnimation = true;
+        idling_.add(flyer);
+        // Without a skeleton it keeps its turn, so that the file is not looked for on every frame.
+        FlyDragon::doSkarnelWaitAnimation(flyer, [this, &flyer] { waitAnimationEnd(flyer); });
+    }
+}
+
+void Flyers::waitAnimationEnd(Bubble& flyer) {
+    if (!std::exchange(flyer.isDoingWaitAnimation, false)) return;
+    FlyDragon::doSkarnelStaticAnimation(flyer);
+    idling_.remove(flyer);
+}
+
+void Flyers::stopFlyBubbleAniamtion() {
+    for (Bubble* flyer : idling_.list()) waitAnimationEnd(*flyer);
+}

@@ -3,34 +3,44 @@
 #include "Board/BoardComponent.h"
 #include "Board/Grid/BubbleSet.h"
 
-/// A bubble that carries a small dragon does not drop: it flies to a free cell.
+/// A bubble that carries a small dragon does not drop: it is held back until the shot has settled, and then flies to a
+/// free cell, which it takes on the grid as it sets off.
 class Flyers : public BoardComponent {
 public:
     using BoardComponent::BoardComponent;
 
-    static void addFlyMark(Bubble& bubble);
-
-    /// Keeps a flyer that has lost its hold, and the grid, from dropping. It drops when this is false.
-    bool holdBack(Bubble& flyer, bool isActing);
+    /// Keeps a flyer that has lost its hold, and the grid, from dropping.
+    void holdBack(Bubble& flyer, bool isActing);
     /// Sends those off that were held back, after the changes that follow every shot.
     void doDropFlyBubblesAction();
     /// The dragon, if there is one, leaves a bubble that is cleared.
     void removeBubbleFlyDragon(Bubble& bubble);
+    /// No longer counts a bubble as held back, flying or idling.
+    void forget(Bubble& bubble);
 
+    /// Keeps up to three of the dragons on screen busy with an idle animation.
     void checkBubbleToDoWait();
     void waitAnimationEnd(Bubble& flyer);
     void stopFlyBubbleAniamtion();
 
     /// Those that are held back.
     const BubbleSet& getDropFlyBubbles() const { return dropFlyBubbles_; }
-    bool isUnderWay() const { return !dropFlyBubbles_.empty() || dropFlyNumber_ != 0; }
+    bool isUnderWay() const { return !dropFlyBubbles_.empty() || !flying_.empty(); }
     /// How many play their idle animation.
-    int getWaitFlyNumber() const { return waitFlyNumber_; }
-    void setIsShotBubble(bool hasShot) { isShotBubble_ = hasShot; }
+    int getWaitFlyNumber() const { return idling_.size(); }
 
 private:
+    void clearHeldBack();
+    /// Flies it to a cell drawn for it, or clears it when there is none.
+    void sendOff(Bubble& flyer);
+    /// The free cells that can be reached from below the board; mostly those next to its own kind, if there are any.
+    std::vector<int> getCanFlyToIndexArray(BubbleColor kind) const;
+    std::vector<int> findReachableCells() const;
+    void doBubbleFlyAction(Bubble& flyer, int cell);
+    void flyToIndexFinished(Bubble& flyer);
+    void endFlight(Bubble& flyer);
+
     BubbleSet dropFlyBubbles_;
-    int dropFlyNumber_ = 0;
-    int waitFlyNumber_ = 0;
-    bool isShotBubble_ = false;
+    BubbleSet flying_;
+    BubbleSet idling_;
 };

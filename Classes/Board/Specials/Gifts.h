@@ -9,4 +9,9 @@ public:
     using BoardComponent::BoardComponent;
 
     void checkGiftBubbleAround(const Bubble& bursting);
+
+private:
+    void doGiftBubbleBomb(Bubble& gift);
+    void showGiftBonusBubble(Bubble& gift);
+    void addGiftBubbleScore(const Bubble& gift);
 };

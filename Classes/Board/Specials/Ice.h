@@ -12,6 +12,8 @@ public:
 
     /// Breaks the ice on a bubble.
     void doIceRemoveAction(Bubble& bubble);
+    /// Thaws layered ice by one layer; the last one bursts.
+    void updateLimitIceStatus(Bubble& bubble);
     /// The sound of layered ice, if a bursting bubble has any.
     void playIceEffect(const Bubble& bubble);
 
@@ -20,5 +22,11 @@ public:
     void setIsIceAction(bool hasSounded) { isIceAction_ = hasSounded; }
 
 private:
+    void doLimitIceBombAction(Bubble& bubble);
+    /// Freezes a bubble and its neighbours.
+    void reflectIceBubble(Bubble& bubble);
+    /// Plain ice takes the place of whatever else a colour bubble wore.
+    void makeRoomForIce(Bubble& bubble);
+
     bool isIceAction_ = false;
 };

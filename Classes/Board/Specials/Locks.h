@@ -15,5 +15,7 @@ public:
 private:
     /// Bursts the chains that run from a padlock.
     void checkLockBubbles(Bubble& padlock);
+    /// The bubble in a cell, or the one that is about to drop from it.
+    Bubble* findLink(int cell) const;
     void doLockBombAction(Bubble& bubble);
 };

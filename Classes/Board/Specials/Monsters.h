@@ -11,4 +11,6 @@ public:
     /// On every frame, for each bubble with a face.
     void hideOrShow(Bubble& bubble, bool isInView);
     void checkMonsterToWait();
+    /// Opens a closed face, and closes an open one.
+    void doMonsterFaceChangeArmature(Bubble& bubble);
 };

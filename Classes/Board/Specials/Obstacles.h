@@ -11,5 +11,10 @@ public:
     /// The bound wood next to a cell.
     engine::Vector<Bubble> checkWoodBubbles(int index) const;
     void breakWood(Bubble& wood);
+    /// Takes away the broken wood around a cell, which the blast that was to clear it has left behind.
+    void removeBrokenWood(int index);
     bool checkWhetherHaveThornBubble(int index) const;
+
+private:
+    void doWoodExplodeParticleAction(const Bubble& wood, bool isBroken);
 };

@@ -18,8 +18,10 @@ public:
     void doPaintBubbleBombAction(Bubble& paint);
 
     /// While paint is on its way to the shooter.
-    bool getIsPaintChanged() const { return isPaintChanged_; }
+    bool getIsPaintChanged() const { return splashesInFlight_ > 0; }
 
 private:
-    bool isPaintChanged_ = false;
+    void flyToShooter(engine::Point from);
+
+    int splashesInFlight_ = 0;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Board/BoardComponent.h"
-#include "Board/Bubble/Bubble.h"
+#include "Board/Grid/BubbleSet.h"
+
+class QuimbsMole;
 
 /// A Quimbs bubble releases three moles, each of which sets off or clears what it lands on.
 class Quimbs : public BoardComponent {
@@ -9,6 +11,7 @@ public:
     using BoardComponent::BoardComponent;
 
     static void createQuimbsArmature(Bubble& quimbs);
+    static void quimbsArmatureBomb(Bubble& quimbs);
 
     /// The bound Quimbs bubbles next to a cell.
     engine::Vector<Bubble> checkWhetherHitQuimbsBubble(int index) const;
@@ -19,5 +22,16 @@ public:
     int getQuimbsBombNumber() const { return quimbsBombNumber_; }
 
 private:
+    void doQuimbsFlyAction(Bubble& quimbs);
+    void quimbsMoleBeginFly(Bubble& quimbs, const engine::Vector<QuimbsMole>& moles);
+    /// Draws a bubble that no mole is after yet, special ones first, and claims it with its group. Null without one.
+    Bubble* claimTarget();
+    void flyTo(QuimbsMole& mole, int cell, int number, Bubble& quimbs);
+    void quimbsSearchBubbleBomb(Bubble& target);
+    /// The last mole repeats the end check.
+    void removeMole(QuimbsMole& mole, Bubble& quimbs);
+
+    /// What the moles in the air are after. It goes on holding its neighbours until they arrive.
+    BubbleSet claimed_;
     int quimbsBombNumber_ = 0;
 };

@@ -1,21 +1,39 @@
 #pragma once
 
 #include "Board/BoardComponent.h"
-#include "Board/Bubble/Bubble.h"
+#include "Board/Grid/BubbleSet.h"
 
-/// After every shot a ring turns the six bubbles around its centre by one place.
+/// After every shot a ring turns the six bubbles around its centre by one place. They keep their cells on the grid
+/// while they move, and all change cells together at the end.
 class Rings : public BoardComponent {
 public:
     using BoardComponent::BoardComponent;
 
     /// A shot has been released: the rings are due to turn when it has landed.
     void armTurn();
-    void cancelTurn() { isAroundNow_ = false; }
+    /// Calls off a turn that has not begun.
+    void cancelTurn();
     void doAroundBubbleAction();
+    /// Takes a bubble out of the turn, where it is.
+    void letGo(Bubble& bubble);
 
     /// While a turn is due or running.
-    bool getIsAroundNow() const { return isAroundNow_; }
+    bool getIsAroundNow() const { return phase_ != Phase::Idle; }
+    /// Whether a bubble is on its way into this cell.
+    bool isTarget(int cell) const { return aroundTempBubbles_.contains(cell); }
 
 private:
-    bool isAroundNow_ = false;
+    enum class Phase { Idle, Due, Turning };
+
+    bool canTurn(const Bubble& centre) const;
+    void planMoves(const Bubble& centre);
+    /// Takes back every move into a cell whose bubble stays.
+    void dropBlockedMoves();
+    void aroundMoveCallBack();
+    /// Drops what the turn has cut off, and repeats the end check.
+    void checkAroundActionEnd(Bubble& centre);
+
+    Phase phase_ = Phase::Idle;
+    /// The moving bubbles, by the cell that each is going to.
+    engine::Map<int, Bubble> aroundTempBubbles_;
 };

@@ -1,9 +1,105 @@
 #include "Board/Specials/Rockets.h"
 
-void Rockets::addRocketSprite(Bubble&) {}
+#include <algorithm>
+#include <utility>
 
-void Rockets::doHitRocketBubbleAction(int) {}
+#include "Board/Board.h"
+#include "Board/Bubble/BubbleFrames.h"
+#include "Board/Visuals/Effects.h"
 
-void Rockets::doRocketBombAction(Bubble&) {}
+using namespace engine;
+using namespace engine::actions;
+using BubbleFrames::named;
+using enum BubbleColor;
 
-void Rockets::doRocketBombFinish() {}
+namespace {
+
+constexpr rules::Direction kHeadings[] = {rules::Direction::Left, rules::Direction::UpLeft, rules::Direction::UpRight, rules::Direction::Right};
+
+int headingOf(const Bubble& rocket) {
+    return toInt(rocket.bubbleColor) - toInt(Rocket0);
+}
+
+void showArrow(Bubble& rocket, bool visible) {
+    if (Node* arrow = rocket.getAttachment(Attachment::KindMiddle)) {
+        arrow->setRotation(60.0f * headingOf(rocket));
+        arrow->setVisible(visible);
+    }
+}
+
+} // namespace
+
+void Rockets::addRocketSprite(Bubble& rocket) {
+    rocket.attachSprite(Attachment::KindMiddle, named("bubble_rocket_center"));
+    rocket.attachSprite(Attachment::KindCap, named("bubble_rocket_up"), 1);
+    showArrow(rocket, true);
+}
+
+void Rockets::rotateRocketSprite(Bubble& rocket) {
+    if (rocket.has(BubbleProps::Gift)) {
+        rocket.bubbleProps = BubbleProps::None;
+        return;
+    }
+    const bool isTurning = rocket.getAttachment(Attachment::KindBack);
+    if (isTurning) return;
+
+    rocket.bubbleColor = rocket.is(Rocket180) ? Rocket0 : static_cast<BubbleColor>(toInt(rocket.bubbleColor) + 1);
+    Sprite* blur = rocket.attachSprite(Attachment::KindBack, named("bubble_rocket_rotation"));
+    showArrow(rocket, !blur);
+    if (blur) blur->runAction(sequence(rotateBy(0.5f, 360), call([&rocket] { showArrow(rocket, true); }), removeSelf()));
+}
+
+void Rockets::doHitRocketBubbleAction(int index) {
+    const Vector<Bubble> rockets = board_.grid.boundNeighboursOf(index, Rocket0, Rocket60, Rocket120, Rocket180);
+    for (Bubble* rocket : rockets) rocket->isClear = true;
+    for (Bubble* rocket : rockets) doRocketBombAction(*rocket);
+}
+
+void Rockets::doRocketBombAction(Bubble& rocket) {
+    if (std::exchange(rocket.isRocketBomb, true)) return;
+    rocket.removeOpenCloseSprite();
+    board_.flyers.removeBubbleFlyDragon(rocket);
+    rocket.stopAllActions();
+
+    board_.flow.addPropsActionNumber();
+    board_.runLater(kLineTime, [this] { doRocketBombFinish(); });
+    board_.clearing.dealComboTimes(rocket, getRocketBombLineBubble(rocket), false);
+
+    board_.page.removeBubble(rocket);
+    board_.shock.shockIt(rocket.index, 1, rocket.getPosition());
+    board_.clouds.dealEndHaveNakedCoudBubble();
+}
+
+BubbleSet Rockets::getRocketBombLineBubble(Bubble& rocket) {
+    rocket.isClear = true;
+    rocket.bubbleAction = BubbleAction::Blasted;
+    rocket.rocketBombIndex = 0;
+    BubbleSet line{&rocket};
+
+    const rules::Direction heading = kHeadings[headingOf(rocket)];
+    const int topLine = board_.grid.getLineIndexOfBottomBubble() - board_.metrics.bandLines() + 1;
+    const int firstCell = rocket.is(Rocket0, Rocket180) ? 0 : rules::getFirstIndexOfLine(std::max(1, topLine));
+    int step = 1;
+    int bombOrder = 0;
+    for (int cell = rocket.index; (cell = rules::searchBubbleWithDirection(heading, cell)) >= firstCell;) {
+        const RefPtr<Bubble> bubble = board_.grid.at(cell);
+        if (!bubble || (bubble->isClear && !bubble->has(BubbleProps::Ice))) {
+            ++step;
+            continue;
+        }
+        const Blasts::Sweep result = board_.blasts.checkBubbleType(*bubble, bombOrder);
+        if (result == Blasts::Sweep::SetOff) ++bombOrder;
+        if (result != Blasts::Sweep::Take) continue;
+        // Ice stays, and must not keep its place in the line for a later burst.
+        if (!bubble->has(BubbleProps::Ice)) bubble->rocketBombIndex = step;
+        ++step;
+        line.add(*bubble);
+    }
+    return line;
+}
+
+void Rockets::doRocketBombFinish() {
+    board_.flow.lessPropsAcrionNumber();
+    if (!board_.grid.empty()) board_.page.checkBubbleUpPosition(board_.grid.getIndexOfLastBubble());
+    board_.shot.bubbleAddCallBack();
+}

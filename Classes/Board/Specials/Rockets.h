@@ -1,19 +1,27 @@
 #pragma once
 
 #include "Board/BoardComponent.h"
-#include "Board/Bubble/Bubble.h"
+#include "Board/Grid/BubbleSet.h"
 
 /// A rocket clears the line that it points along, and turns after every shot.
 class Rockets : public BoardComponent {
 public:
     using BoardComponent::BoardComponent;
 
+    /// Seconds for which its trail is seen, and the rocket counted as running.
+    static constexpr float kLineTime = 0.8f;
+
     static void addRocketSprite(Bubble& rocket);
+    /// Turns it to its next direction.
+    static void rotateRocketSprite(Bubble& rocket);
 
     /// Fires the bound rockets next to a cell.
     void doHitRocketBubbleAction(int index);
     /// Once for each rocket.
     void doRocketBombAction(Bubble& rocket);
-    /// The effect along its line has ended.
+
+private:
+    /// The rocket and what it takes, each numbered by its steps along the line.
+    BubbleSet getRocketBombLineBubble(Bubble& rocket);
     void doRocketBombFinish();
 };

@@ -17,6 +17,9 @@ public:
     /// Sends off the items of its kind; removing the bubble is up to the caller.
     void addBubbleTimeNumber(Bubble& bubble);
 
+    /// Turns one more into one fewer, and back. The board takes no touches meanwhile.
+    void changeAddLessBubbles(const engine::Vector<Bubble>& bubbles);
+
     /// The items in flight.
     int getAdd3Number() const { return add3Number_; }
     /// Whether the end of the level has to wait for items. If so, the last to arrive repeats the end check.
@@ -25,6 +28,16 @@ public:
     bool getIsDoingAddLessChange() const { return isDoingAddLessChange_; }
 
 private:
+    void changeAddLessBubble(Bubble& bubble);
+    /// Flies an item, which may be null, to the counter. `shots` is what its bubble was worth in all.
+    void sendItem(engine::Node* item, engine::Point from, float wait, int shots);
+    /// Holds an item back that starts together with another.
+    float getAddLessDeltaTime();
+    void addItemCallBack(int shots);
+    void doAddLessFlyEndLabelAction(int shots);
+
+    double lastItemTime_ = 0;
+    int staggerCount_ = 0;
     int add3Number_ = 0;
     bool isWaitingUndo_ = false;
     bool isDoingAddLessChange_ = false;

@@ -1,5 +1,10 @@
 #include "Board/Visuals/Effects.h"
 
+#include <cmath>
+
+#include "Board/Visuals/AnimationUtil.h"
+#include "engine/render/SpriteAnimation.h"
+
 using namespace engine;
 using namespace engine::actions;
 
@@ -15,6 +20,21 @@ std::string folderOf(const std::string& armature) {
 
 Sprite* addSprite(Node& parent, const std::string& frameName, Point position, int zOrder) {
     return addAt(parent, Sprite::createWithSpriteFrameName(frameName), position, zOrder);
+}
+
+Action* frameLoop(const std::string& name, int count, float delay) {
+    SpriteAnimation* frames = AnimationUtil::createAnimationWithFameNameAndFrameNum("BubbleLayer/" + name, count, delay);
+    return frames ? repeatForever(animate(frames)) : animate(nullptr);
+}
+
+Sprite* createFrameLoop(const std::string& name, int count, float delay) {
+    Sprite* sprite = Sprite::createWithSpriteFrameName("BubbleLayer/" + name + "1.png");
+    if (sprite) sprite->runAction(frameLoop(name, count, delay));
+    return sprite;
+}
+
+void spin(Node* node, float seconds) {
+    if (node) node->runAction(repeatForever(rotateBy(std::abs(seconds), std::copysign(360.0f, seconds))));
 }
 
 Armature* createArmature(const std::string& name) {

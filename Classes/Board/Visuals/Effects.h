@@ -29,6 +29,13 @@ void discard(engine::RefPtr<T>& kept) {
     if (node) node->removeFromParent();
 }
 
+/// Shows the frames "BubbleLayer/<name>1.png" to "<name><count>.png" over and over.
+engine::Action* frameLoop(const std::string& name, int count, float delay);
+/// A sprite that does so.
+engine::Sprite* createFrameLoop(const std::string& name, int count, float delay);
+/// Has a node, if there is one, turn for ever: one turn in this many seconds, clockwise unless they are negative.
+void spin(engine::Node* node, float seconds);
+
 /// Loads the armature's file when need be.
 engine::Armature* createArmature(const std::string& name);
 engine::Armature* createLoop(const std::string& armature, const std::string& animation);
