@@ -20,7 +20,8 @@ namespace {
 constexpr int kStepsPerSecond = 60;
 
 std::vector<std::string> bubbleFrames() {
-    std::set<std::string> names{"GameLayer/red_1.png", "GameLayer/energy_bar_bg.png", BubbleFrames::named("bubble_guide")};
+    std::set<std::string> names{"GameLayer/red_1.png", "GameLayer/energy_bar_bg.png",
+                                BubbleFrames::named("bubble_guide")};
     for (int code = 0; code <= kLastLockPiece; ++code) {
         const auto kind = static_cast<BubbleColor>(code);
         names.insert({BubbleFrames::getSpriteFrameWithColor(kind), BubbleFrames::getPhysicsFrameSpriteWithColor(kind),

@@ -1,8 +1,8 @@
 #include "Board/Bubble/Bubble.h"
 
 #include "Board/Bubble/BubbleFrames.h"
-#include "Board/Visuals/Effects.h"
 #include "Board/Rules/BoosterProps.h"
+#include "Board/Visuals/Effects.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
 

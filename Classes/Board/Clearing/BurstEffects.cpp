@@ -61,7 +61,8 @@ void BurstEffects::playBurst(Bubble& bubble, int order, Point position) {
     } else if (bubble.is(BubbleColor::LightBomb) || bubble.has(BubbleProps::Lightning)) {
         playClip({"LightBomb", "LightBomb", 0.4f}, layer, position, BoardZ::kFlash);
         board_.hints.createHelpLightShadow();
-        board_.runLater(LightBombs::kSweepDelay + LightBombs::kLineTime, [this] { board_.hints.removeHelpLightShadow(); });
+        board_.runLater(LightBombs::kSweepDelay + LightBombs::kLineTime,
+                        [this] { board_.hints.removeHelpLightShadow(); });
     } else if (bubble.is(BubbleColor::Cloud)) {
         playClip({"CloudBomb", "CloudBubble_Bomb", 0.83f}, layer, position, BoardZ::kShooter);
         board_.grid.remove(bubble);

@@ -92,7 +92,8 @@ void Bursts::pop(Bubble& bubble, float wait, bool isHeard) {
     bubble.isPopping = true;
     bubble.runAction(sequence(delay(wait), call([this, &bubble] { board_.flyers.removeBubbleFlyDragon(bubble); }),
                               scaleTo(Shot::kBurstStep, 1.5f),
-                              spawn(scaleTo(Shot::kBurstStep, 0.2f), fadeTo(Shot::kBurstStep, 0)), call([this, &bubble] {
+                              spawn(scaleTo(Shot::kBurstStep, 0.2f), fadeTo(Shot::kBurstStep, 0)),
+                              call([this, &bubble] {
                                   board_.ice.playIceEffect(bubble);
                                   board_.page.removeBubble(bubble);
                               })));

@@ -27,7 +27,8 @@ void LevelFlow::checkOverAfterBubbleAdd(int bursting) {
 }
 
 void LevelFlow::update() {
-    if (failure_ == Failure::Settling && hasEverythingFallen() && !isEffectRunning() && !board_.animals.getIsEndNoChnageShotBubble()) {
+    if (failure_ == Failure::Settling && hasEverythingFallen() && !isEffectRunning() &&
+        !board_.animals.getIsEndNoChnageShotBubble()) {
         failure_ = Failure::Reported;
         board_.shooter.removeBubbles();
         board_.runLater(0.25f, [this] { addFailedCallBack(); });

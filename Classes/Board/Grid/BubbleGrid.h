@@ -35,7 +35,8 @@ public:
     template <class... Kinds>
     engine::Vector<Bubble> boundNeighboursOf(int index, Kinds... kinds) const {
         engine::Vector<Bubble> found = neighboursOf(index);
-        std::erase_if(found, [&](Bubble* bubble) { return !bubble->is(kinds...) || !bubble->checkWhetherBoundBubble(); });
+        std::erase_if(found,
+                      [&](Bubble* bubble) { return !bubble->is(kinds...) || !bubble->checkWhetherBoundBubble(); });
         return found;
     }
     /// The first of those, or null.

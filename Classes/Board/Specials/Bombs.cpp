@@ -17,7 +17,9 @@ constexpr struct {
     const char* picture;
     /// For one turn; see spin().
     float seconds;
-} kLayers[] = {{Attachment::KindBack, "bubble_bomb_light2", 8}, {Attachment::KindMiddle, "bubble_bomb_light1", -8}, {Attachment::KindCap, "bubble_bomb_up", 0}};
+} kLayers[] = {{Attachment::KindBack, "bubble_bomb_light2", 8},
+               {Attachment::KindMiddle, "bubble_bomb_light1", -8},
+               {Attachment::KindCap, "bubble_bomb_up", 0}};
 
 } // namespace
 

@@ -34,13 +34,15 @@ constexpr struct {
 } // namespace
 
 void Boosters::addBoosterLook(Bubble& bubble) {
-    const bool isLargeTablet = korvane::KRResolutionHelper::sharedResolutionHelper()->getResolutionType() == korvane::kResTablet;
+    const bool isLargeTablet =
+        korvane::KRResolutionHelper::sharedResolutionHelper()->getResolutionType() == korvane::kResTablet;
     if (isLargeTablet && !bubble.has(BubbleProps::Lightning)) bubble.setScale(0.9f);
     bubble.stopActionByTag(Bubble::kBoosterLookAction);
     bubble.setSpriteFrameName(BubbleFrames::getBoosterFrame(bubble.bubbleProps));
     bubble.setOpacity(255);
 
-    if (bubble.has(BubbleProps::Color) && bubble.attach(Attachment::PropsOverlay, createLoop("ColorBubble", "ColorWait"), kOverlayZ)) {
+    if (bubble.has(BubbleProps::Color) &&
+        bubble.attach(Attachment::PropsOverlay, createLoop("ColorBubble", "ColorWait"), kOverlayZ)) {
         bubble.setOpacity(0);
     }
     for (const auto& [props, body, bodyFrames, overlay, overlayFrames] : kLooks) {
@@ -129,10 +131,13 @@ void Boosters::recolor(Bubble& bubble, BubbleColor from, BubbleColor to, int ord
     const float wait = std::min(0.01f + 0.003f * order, 0.03f) * order;
     // The old picture covers the new one until the bubble's turn has come. Halves do that by themselves.
     if (!bubble.is(BubbleColor::DoubleColor)) {
-        if (Sprite* cover = addSprite(bubble, BubbleFrames::getSpriteFrameWithColor(from), bubble.getContentCenter(), 0)) {
-            cover->runAction(sequence(delay(wait), scaleTo(0.01f, 1.05f), spawn(scaleTo(0.02f, 0.3f), fadeTo(0.02f, 100)), removeSelf()));
+        if (Sprite* cover =
+                addSprite(bubble, BubbleFrames::getSpriteFrameWithColor(from), bubble.getContentCenter(), 0)) {
+            cover->runAction(sequence(delay(wait), scaleTo(0.01f, 1.05f),
+                                      spawn(scaleTo(0.02f, 0.3f), fadeTo(0.02f, 100)), removeSelf()));
         }
     }
     bubble.changeColor(to);
-    bubble.runAction(sequence(after(wait, [this, &bubble] { board_.effects.doRecolorAction(bubble); }), scaleTo(0.02f, 1)));
+    bubble.runAction(
+        sequence(after(wait, [this, &bubble] { board_.effects.doRecolorAction(bubble); }), scaleTo(0.02f, 1)));
 }

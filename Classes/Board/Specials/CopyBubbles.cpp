@@ -8,7 +8,8 @@ using namespace engine;
 void CopyBubbles::checkCopyBubbleAround(const Bubble& bursting, BubbleColor color) {
     for (Bubble* copy : board_.grid.neighboursOf(bursting.index)) {
         if (!copy->is(BubbleColor::Copy)) continue;
-        playClip({"CloneAction", "CloneAction", 0.5f}, board_.layer, board_.page.screenPositionOf(*copy), BoardZ::kFront);
+        playClip({"CloneAction", "CloneAction", 0.5f}, board_.layer, board_.page.screenPositionOf(*copy),
+                 BoardZ::kFront);
         copy->changeColor(color);
     }
 }

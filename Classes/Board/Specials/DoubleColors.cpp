@@ -12,7 +12,8 @@ using namespace engine::actions;
 namespace {
 
 const char* burstOf(BubbleColor half) {
-    static constexpr const char* kBursts[kPlainColorCount] = {"RedBomb", "RedBomb", "YellowBomb", "BlueBomb", "PurpleBomb", "GreenBomb"};
+    static constexpr const char* kBursts[kPlainColorCount] = {"RedBomb",  "RedBomb",    "YellowBomb",
+                                                              "BlueBomb", "PurpleBomb", "GreenBomb"};
     return kBursts[isPlainColor(half) ? toInt(half) - 1 : 0];
 }
 
@@ -24,7 +25,8 @@ void DoubleColors::doDoubleBubbleArmature(Bubble& bubble) {
     playClip({"DouBubble", burstOf(bubble.doubleClearColor), 0.5f}, board_.layer, position, BoardZ::kShooter);
 
     const int points = rules::burstPoints(board_.combo.getComboTimes());
-    if (Node* label = addAt(board_.layer, createScoreLabel(points, bubble.doubleClearColor), position, BoardZ::kFalling)) {
+    if (Node* label =
+            addAt(board_.layer, createScoreLabel(points, bubble.doubleClearColor), position, BoardZ::kFalling)) {
         floatAway(*label, {0.5f, 1, 1.2f});
     }
     board_.combo.addTotalScore(points);

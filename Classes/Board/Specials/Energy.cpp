@@ -54,7 +54,8 @@ void Energy::showEnergyLayer(bool show) {
     }
     if (!energySprite_) return;
     energySprite_->runAction(show ? sineOut(moveTo(kSlideTime, resPoint({60, 400}, {80, 640})))
-                                  : sequence(ease(Easing::ExponentialIn, moveTo(kSlideTime, hidden)), call([this] { removeEnergySprite(); })));
+                                  : sequence(ease(Easing::ExponentialIn, moveTo(kSlideTime, hidden)),
+                                             call([this] { removeEnergySprite(); })));
 }
 
 void Energy::removeEnergySprite() {
@@ -76,7 +77,8 @@ void Energy::doFullEnergyAction() {
 
     const Point shooter = toPoint(board_.metrics.pivot);
     addAt(board_.layer, createEnergyHolder(), Point(shooter.x, resInt(540, 900)), BoardZ::kFront)
-        ->runAction(sequence(delay(1), sineIn(moveTo(0.3f, shooter)), call([this] { energyActionCallBack(); }), removeSelf()));
+        ->runAction(
+            sequence(delay(1), sineIn(moveTo(0.3f, shooter)), call([this] { energyActionCallBack(); }), removeSelf()));
 }
 
 void Energy::energyActionCallBack() {
@@ -87,7 +89,8 @@ void Energy::energyActionCallBack() {
 
     // The shot that filled the meter may have ended the level as well.
     LevelFlow& flow = board_.flow;
-    if (!flow.isGameOverPending() && flow.getGameStatus() == GameStatus::Paused) flow.setGameStatus(GameStatus::Playing);
+    if (!flow.isGameOverPending() && flow.getGameStatus() == GameStatus::Paused)
+        flow.setGameStatus(GameStatus::Playing);
 }
 
 void Energy::unlockShooter() {

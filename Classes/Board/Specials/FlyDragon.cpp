@@ -24,7 +24,8 @@ namespace {
 constexpr int kDragonZ = 2;
 
 Skeleton* createDragon() {
-    return Skeleton::create(KRSkeletonDataCache::sharedInstance()->getSkeletonDataWithType(SkeletonType::FlyDragon, resNumber(0.53f, 0.87f)));
+    return Skeleton::create(KRSkeletonDataCache::sharedInstance()->getSkeletonDataWithType(SkeletonType::FlyDragon,
+                                                                                           resNumber(0.53f, 0.87f)));
 }
 
 void enableBubbleDragonSprite(Bubble& bubble, bool visible) {

@@ -52,12 +52,14 @@ void Flyers::clearHeldBack() {
         removeBubbleFlyDragon(*flyer);
         flyer->runAction(after(0.02f * order++, [this, flyer] { board_.bursts.doHollowBubbleClearAction(*flyer); }));
     }
-    if (!board_.shotCountBubbles.holdsUpTheEnd() && board_.flow.setGameOverPending()) board_.flow.doActionWhenNoOnBubbles();
+    if (!board_.shotCountBubbles.holdsUpTheEnd() && board_.flow.setGameOverPending())
+        board_.flow.doActionWhenNoOnBubbles();
 }
 
 void Flyers::sendOff(Bubble& flyer) {
     const std::vector<int> cells = getCanFlyToIndexArray(flyer.bubbleColor);
-    if (!cells.empty()) return doBubbleFlyAction(flyer, cells[KRRandomHelper::randomInt(static_cast<int>(cells.size()))]);
+    if (!cells.empty())
+        return doBubbleFlyAction(flyer, cells[KRRandomHelper::randomInt(static_cast<int>(cells.size()))]);
     removeBubbleFlyDragon(flyer);
     board_.bursts.doHollowBubbleClearAction(flyer);
 }
@@ -67,7 +69,8 @@ std::vector<int> Flyers::getCanFlyToIndexArray(BubbleColor kind) const {
     if (!seeksOwnKind(kind)) return reachable;
     std::vector<int> nextToKind = reachable;
     std::erase_if(nextToKind, [&](int cell) {
-        return std::ranges::none_of(board_.grid.neighboursOf(cell), [kind](Bubble* bubble) { return bubble->is(kind); });
+        return std::ranges::none_of(board_.grid.neighboursOf(cell),
+                                    [kind](Bubble* bubble) { return bubble->is(kind); });
     });
     return nextToKind.empty() ? reachable : nextToKind;
 }
@@ -107,16 +110,19 @@ void Flyers::doBubbleFlyAction(Bubble& flyer, int cell) {
     const Point to = board_.page.centreOf(cell);
     const float height = resInt(150, 200);
     const Point overshoot{from.x + 2 * (to.x - from.x) / 3, to.y >= from.y ? to.y + height : to.y - height};
-    flyer.runAction(sequence(sineInOut(bezierTo(1, (from + to) / 2, overshoot, to)), call([this, &flyer] { flyToIndexFinished(flyer); })), Bubble::kFlightAction);
+    flyer.runAction(sequence(sineInOut(bezierTo(1, (from + to) / 2, overshoot, to)),
+                             call([this, &flyer] { flyToIndexFinished(flyer); })),
+                    Bubble::kFlightAction);
 }
 
 void Flyers::flyToIndexFinished(Bubble& flyer) {
     // A clear has taken it on its way.
     if (!board_.grid.holds(flyer)) return endFlight(flyer);
 
-    const bool hasHold = flyer.index < rules::kLongRowCells || std::ranges::any_of(rules::setNear(flyer.index), [this](int cell) {
-                             return board_.grid.at(cell) || board_.rings.isTarget(cell);
-                         });
+    const bool hasHold =
+        flyer.index < rules::kLongRowCells || std::ranges::any_of(rules::setNear(flyer.index), [this](int cell) {
+            return board_.grid.at(cell) || board_.rings.isTarget(cell);
+        });
     if (hasHold) {
         flyer.setPosition(board_.page.centreOf(flyer.index));
         return endFlight(flyer);
@@ -156,7 +162,8 @@ void Flyers::checkBubbleToDoWait() {
     std::vector<Bubble*> still;
     for (int cell = grid.getIndexOfLastBubble(); cell >= firstCell; --cell) {
         Bubble* bubble = grid.at(cell);
-        if (bubble && bubble->has(BubbleProps::Fly) && !bubble->isNotToFly && !bubble->isDoingWaitAnimation) still.push_back(bubble);
+        if (bubble && bubble->has(BubbleProps::Fly) && !bubble->isNotToFly && !bubble->isDoingWaitAnimation)
+            still.push_back(bubble);
     }
 
     const auto count = static_cast<int>(still.size());

@@ -38,6 +38,7 @@ void Gifts::showGiftBonusBubble(Bubble& gift) {
 void Gifts::addGiftBubbleScore(const Bubble& gift) {
     constexpr int kGiftPoints = 50;
     Node* label = createScoreLabel(kGiftPoints, BubbleColor::Purple);
-    if (addAt(board_.layer, label, board_.page.screenPositionOf(gift), BoardZ::kFalling)) floatAway(*label, {0, 0.8f, 1.2f});
+    if (addAt(board_.layer, label, board_.page.screenPositionOf(gift), BoardZ::kFalling))
+        floatAway(*label, {0, 0.8f, 1.2f});
     board_.combo.addTotalScore(kGiftPoints);
 }

@@ -37,7 +37,8 @@ void Ice::createLimitIceArmature(Bubble& bubble) {
     if (!back) return;
     back->setPosition(resPoint({50, 20}, {80, 35}));
     if (bubble.limitIceLevel < 1) return;
-    if (Sprite* number = addSprite(*back, numberFrame(bubble.limitIceLevel), back->getContentCenter(), 0)) number->setTag(kNumberTag);
+    if (Sprite* number = addSprite(*back, numberFrame(bubble.limitIceLevel), back->getContentCenter(), 0))
+        number->setTag(kNumberTag);
 }
 
 void Ice::doIceRemoveAction(Bubble& bubble) {
@@ -54,7 +55,10 @@ void Ice::updateLimitIceStatus(Bubble& bubble) {
     Sprite* number = back ? back->getChildByTag<Sprite>(kNumberTag) : nullptr;
     if (!number) return;
     number->stopAllActions();
-    number->runAction(sequence(scaleTo(0.2f, 1.5f), call([number, level = bubble.limitIceLevel] { number->setSpriteFrameName(numberFrame(level)); }), scaleTo(0.1f, 1)));
+    number->runAction(sequence(scaleTo(0.2f, 1.5f), call([number, level = bubble.limitIceLevel] {
+                                   number->setSpriteFrameName(numberFrame(level));
+                               }),
+                               scaleTo(0.1f, 1)));
 }
 
 void Ice::playIceEffect(const Bubble& bubble) {

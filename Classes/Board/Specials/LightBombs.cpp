@@ -65,7 +65,8 @@ BubbleSet LightBombs::checkLightBubble(const Bubble& sweeping) {
     BubbleSet swept;
     int order = 0;
     for (Bubble* bubble : rowOf(sweeping.index)) {
-        if (bubble->has(BubbleProps::Energy, BubbleProps::Fire, BubbleProps::MagicBall, BubbleProps::LayeredIce)) continue;
+        if (bubble->has(BubbleProps::Energy, BubbleProps::Fire, BubbleProps::MagicBall, BubbleProps::LayeredIce))
+            continue;
         const Blasts::Sweep result = board_.blasts.checkBubbleType(*bubble, order);
         if (result == Blasts::Sweep::SetOff) ++order;
         if (result != Blasts::Sweep::Take) continue;

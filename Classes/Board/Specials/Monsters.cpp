@@ -56,7 +56,8 @@ void Monsters::hideOrShow(Bubble& bubble, bool isInView) {
 
 void Monsters::checkMonsterToWait() {
     for (const auto& [index, bubble] : board_.grid.getBubbles()) {
-        if (bubble->openCloseStatus != BubbleOpenCloseStatus::None && bubble->isVisible()) doMonsterWaitArmature(*bubble);
+        if (bubble->openCloseStatus != BubbleOpenCloseStatus::None && bubble->isVisible())
+            doMonsterWaitArmature(*bubble);
     }
 }
 

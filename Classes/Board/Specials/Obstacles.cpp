@@ -33,7 +33,8 @@ void Obstacles::removeBrokenWood(int index) {
 }
 
 void Obstacles::doWoodExplodeParticleAction(const Bubble& wood, bool isBroken) {
-    Node* splinters = GameAnimationCache::sharedInstance()->createParticle(isBroken ? GameParticle::WoodBreak : GameParticle::WoodCrack);
+    Node* splinters = GameAnimationCache::sharedInstance()->createParticle(isBroken ? GameParticle::WoodBreak
+                                                                                    : GameParticle::WoodCrack);
     if (addAt(board_.layer, splinters, board_.page.screenPositionOf(wood), BoardZ::kShooter)) {
         splinters->runAction(sequence(delay(3), removeSelf()));
     }

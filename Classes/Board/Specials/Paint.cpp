@@ -44,5 +44,7 @@ void Paint::flyToShooter(Point from) {
     const Point first = isLeft ? resPoint({120, 400}, {236, 600}) : resPoint({650, 400}, {1300, 600});
     const Point second = isLeft ? resPoint({180, 200}, {500, 400}) : resPoint({580, 200}, {1000, 400});
     splash->setVisible(false);
-    splash->runAction(sequence(delay(kWait), show(), sineOut(bezierTo(kFlightTime, first, second, positionOf(ShooterPlace::Ready))), fadeOut(0.3f), removeSelf()));
+    splash->runAction(sequence(delay(kWait), show(),
+                               sineOut(bezierTo(kFlightTime, first, second, positionOf(ShooterPlace::Ready))),
+                               fadeOut(0.3f), removeSelf()));
 }

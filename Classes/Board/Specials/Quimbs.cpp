@@ -20,7 +20,8 @@ constexpr float kScatterTime = 1;
 
 bool isSpecialTarget(const Bubble& bubble) {
     using enum BubbleColor;
-    return bubble.is(Bomb, LightBomb, Cloud, Stone, Thorn) || givesShots(bubble.bubbleColor) || isRocket(bubble.bubbleColor) || bubble.hasPadlock();
+    return bubble.is(Bomb, LightBomb, Cloud, Stone, Thorn) || givesShots(bubble.bubbleColor) ||
+           isRocket(bubble.bubbleColor) || bubble.hasPadlock();
 }
 
 bool hasGoneOff(const Bubble& bubble) {
@@ -30,7 +31,8 @@ bool hasGoneOff(const Bubble& bubble) {
 Action* scatter(Point from, float reach) {
     const float side = KRRandomHelper::randomBool() ? 1 : -1;
     Point points[3];
-    for (Point& point : points) point = from + Point{KRRandomHelper::randomFloat(reach), KRRandomHelper::randomFloat(reach)} * side;
+    for (Point& point : points)
+        point = from + Point{KRRandomHelper::randomFloat(reach), KRRandomHelper::randomFloat(reach)} * side;
     return sineOut(bezierTo(kScatterTime, points[0], points[1], points[2]));
 }
 
@@ -111,12 +113,15 @@ void Quimbs::flyTo(QuimbsMole& mole, int cell, int number, Bubble& quimbs) {
     mole.removeFromParent(false);
     mole.stopAllActions();
     addAt(page.getNode(), &mole, page.toPage(mole.getPosition()), PageZ::kEffect);
-    addAt(mole, GameAnimationCache::sharedInstance()->createParticle(GameParticle::QuimbsTrail), mole.getContentCenter(), -1);
+    addAt(mole, GameAnimationCache::sharedInstance()->createParticle(GameParticle::QuimbsTrail),
+          mole.getContentCenter(), -1);
 
     mole.setFlyToIndex(cell);
-    mole.runAction(sequence(sineInOut(moveTo(0.7f + 0.01f * number, page.centreOf(cell))), call([this, &mole, source = RefPtr(&quimbs)] {
+    mole.runAction(sequence(sineInOut(moveTo(0.7f + 0.01f * number, page.centreOf(cell))),
+                            call([this, &mole, source = RefPtr(&quimbs)] {
                                 const RefPtr<Bubble> kept = source;
-                                if (const RefPtr<Bubble> target = board_.grid.at(mole.getFlyToIndex())) quimbsSearchBubbleBomb(*target);
+                                if (const RefPtr<Bubble> target = board_.grid.at(mole.getFlyToIndex()))
+                                    quimbsSearchBubbleBomb(*target);
                                 removeMole(mole, *kept);
                             })));
 }
@@ -138,7 +143,8 @@ void Quimbs::quimbsSearchBubbleBomb(Bubble& target) {
         case BubbleColor::Thorn:
             return board_.shot.doBubbleAddAction(target, board_.clearing.clearAlone(target));
         default:
-            board_.shot.doBubbleAddAction(target, board_.clearing.clearMatch(target, board_.clearing.searchSameColor(target), false));
+            board_.shot.doBubbleAddAction(
+                target, board_.clearing.clearMatch(target, board_.clearing.searchSameColor(target), false));
     }
 }
 

@@ -14,7 +14,8 @@ using enum BubbleColor;
 
 namespace {
 
-constexpr rules::Direction kHeadings[] = {rules::Direction::Left, rules::Direction::UpLeft, rules::Direction::UpRight, rules::Direction::Right};
+constexpr rules::Direction kHeadings[] = {rules::Direction::Left, rules::Direction::UpLeft, rules::Direction::UpRight,
+                                          rules::Direction::Right};
 
 int headingOf(const Bubble& rocket) {
     return toInt(rocket.bubbleColor) - toInt(Rocket0);
@@ -46,7 +47,8 @@ void Rockets::rotateRocketSprite(Bubble& rocket) {
     rocket.bubbleColor = rocket.is(Rocket180) ? Rocket0 : static_cast<BubbleColor>(toInt(rocket.bubbleColor) + 1);
     Sprite* blur = rocket.attachSprite(Attachment::KindBack, named("bubble_rocket_rotation"));
     showArrow(rocket, !blur);
-    if (blur) blur->runAction(sequence(rotateBy(0.5f, 360), call([&rocket] { showArrow(rocket, true); }), removeSelf()));
+    if (blur)
+        blur->runAction(sequence(rotateBy(0.5f, 360), call([&rocket] { showArrow(rocket, true); }), removeSelf()));
 }
 
 void Rockets::doHitRocketBubbleAction(int index) {

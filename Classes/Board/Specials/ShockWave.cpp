@@ -70,7 +70,8 @@ void ShockWave::shock(Bubble& bubble, int ring, Point origin) {
     bubble.isShock = true;
     const float x = bubble.getPositionX();
     const auto side = static_cast<float>((x > origin.x) - (x < origin.x));
-    bubble.runAction(sequence(wobble(ring, side), call([this, &bubble] { doShockActionCallBack(bubble); })), Bubble::kShockAction);
+    bubble.runAction(sequence(wobble(ring, side), call([this, &bubble] { doShockActionCallBack(bubble); })),
+                     Bubble::kShockAction);
 }
 
 void ShockWave::doShockActionCallBack(Bubble& bubble) {

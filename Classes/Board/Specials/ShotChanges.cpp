@@ -12,7 +12,8 @@ void ShotChanges::changePropsBubbleStatus() {
     for (Bubble* bubble : board_.grid.lowestLines(board_.metrics.bandLines())) {
         // The face counts as it was before this change.
         const bool isOpen = !bubble->isClosed();
-        if (bubble->openCloseStatus != BubbleOpenCloseStatus::None) board_.monsters.doMonsterFaceChangeArmature(*bubble);
+        if (bubble->openCloseStatus != BubbleOpenCloseStatus::None)
+            board_.monsters.doMonsterFaceChangeArmature(*bubble);
 
         if (isOpen && isRocket(bubble->bubbleColor)) {
             Rockets::rotateRocketSprite(*bubble);

@@ -107,13 +107,15 @@ void ShotCountBubbles::addBubbleTimeNumber(Bubble& bubble) {
     if (bubble.is(ThreeMoreShots)) {
         playClip({"Add3Bubble", "Add3Bubble", 2}, layer, from, BoardZ::kFront);
         for (int i = 0; i < kThreeShots; ++i) {
-            sendItem(addSprite(layer, named("bubble_fly3bubble"), from, BoardZ::kFalling), from, 0.1f + 0.15f * i, kThreeShots);
+            sendItem(addSprite(layer, named("bubble_fly3bubble"), from, BoardZ::kFalling), from, 0.1f + 0.15f * i,
+                     kThreeShots);
         }
     } else {
         playClip({"AddLessBubble", "BubbleBomb", 0.65f}, layer, from, BoardZ::kFront);
         playEffect(Sfx::AddLessChange);
         const bool isMore = bubble.is(OneMoreShot);
-        Node* item = addAt(layer, createLoop("AddLessBubble", isMore ? "AddQuimbs" : "LessQuimbs"), from, BoardZ::kFront);
+        Node* item =
+            addAt(layer, createLoop("AddLessBubble", isMore ? "AddQuimbs" : "LessQuimbs"), from, BoardZ::kFront);
         sendItem(item, from, getAddLessDeltaTime(), isMore ? 1 : -1);
     }
 }
@@ -128,7 +130,8 @@ void ShotCountBubbles::sendItem(Node* item, Point from, float wait, int shots) {
     const bool isLeft = from.x <= board_.metrics.windowWidth / 2;
     const Point first = isLeft ? resPoint({120, 280}, {236, 400}) : resPoint({650, 280}, {1300, 400});
     const Point second = isLeft ? resPoint({180, 140}, {500, 250}) : resPoint({580, 140}, {1000, 250});
-    Action* flight = spawn(bezierTo(kFlightTime, first, second, counterPlace()), scaleTo(kFlightTime, shots == kThreeShots ? 1.1f : 1));
+    Action* flight = spawn(bezierTo(kFlightTime, first, second, counterPlace()),
+                           scaleTo(kFlightTime, shots == kThreeShots ? 1.1f : 1));
     item->setOpacity(0);
     item->runAction(sequence(delay(wait), fadeIn(fadeTime), flight, removeSelf()));
 }
@@ -150,7 +153,8 @@ void ShotCountBubbles::addItemCallBack(int shots) {
     counter.setBubbleTimeNumber(counter.getBubbleTimeNumber() + (shots > 0 ? 1 : -1));
     counter.stopNumberLabelAction();
     const float restingScale = korvane::KRGameCommon::getCurrentChannel() != 0 ? 1 : 0.8f;
-    counter.getShotsLabel().runAction(sequence(scaleTo(0.2f, 1.2f), scaleTo(0.2f, restingScale), call([&counter] { counter.doNumberLabelAction(); })));
+    counter.getShotsLabel().runAction(sequence(scaleTo(0.2f, 1.2f), scaleTo(0.2f, restingScale),
+                                               call([&counter] { counter.doNumberLabelAction(); })));
     if (shots != kThreeShots) doAddLessFlyEndLabelAction(shots);
     if (--add3Number_ > 0) return;
 
@@ -167,11 +171,14 @@ void ShotCountBubbles::doAddLessFlyEndLabelAction(int shots) {
         board_.shooter.removeBubble(static_cast<ShooterPlace>(place));
     }
 
-    Sprite* sign = addSprite(board_.layer, named(shots > 0 ? "bubble_addnumber" : "bubble_lessnumber"), counterPlace(), BoardZ::kFlash);
+    Sprite* sign = addSprite(board_.layer, named(shots > 0 ? "bubble_addnumber" : "bubble_lessnumber"), counterPlace(),
+                             BoardZ::kFlash);
     if (!sign) return;
     const auto rise = [](float seconds, float height, float scale, std::uint8_t opacity) {
-        return spawn(moveBy(seconds, {0, resNumber(height, height)}), scaleTo(seconds, scale), fadeTo(seconds, opacity));
+        return spawn(moveBy(seconds, {0, resNumber(height, height)}), scaleTo(seconds, scale),
+                     fadeTo(seconds, opacity));
     };
     sign->setScale(0.1f);
-    sign->runAction(sequence(rise(0.1f, 20, 3, 255), rise(0.1f, 20, 1.5f, 255), rise(0.2f, 20, 2.3f, 255), rise(0.2f, 30, 2, 200), rise(0.3f, 50, 2, 0), removeSelf()));
+    sign->runAction(sequence(rise(0.1f, 20, 3, 255), rise(0.1f, 20, 1.5f, 255), rise(0.2f, 20, 2.3f, 255),
+                             rise(0.2f, 30, 2, 200), rise(0.3f, 50, 2, 0), removeSelf()));
 }

@@ -23,7 +23,8 @@ Sprite* addSprite(Node& parent, const std::string& frameName, Point position, in
 }
 
 Action* frameLoop(const std::string& name, int count, float delay) {
-    SpriteAnimation* frames = AnimationUtil::createAnimationWithFameNameAndFrameNum("BubbleLayer/" + name, count, delay);
+    SpriteAnimation* frames =
+        AnimationUtil::createAnimationWithFameNameAndFrameNum("BubbleLayer/" + name, count, delay);
     return frames ? repeatForever(animate(frames)) : animate(nullptr);
 }
 

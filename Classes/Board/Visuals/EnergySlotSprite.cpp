@@ -32,7 +32,8 @@ bool EnergySlotSprite::initWithDelegate(EnergySlotDelegate* delegate) {
 }
 
 float EnergySlotSprite::getPercentWithLevel(int level) {
-    static constexpr float kPercents[kFullLevel] = {14.349776f, 22.869955f, 31.838566f, 39.910313f, 47.982063f, 56.502239f, 65.470848f, 100};
+    static constexpr float kPercents[kFullLevel] = {14.349776f, 22.869955f, 31.838566f, 39.910313f,
+                                                    47.982063f, 56.502239f, 65.470848f, 100};
     return level < 1 || level > kFullLevel ? 0 : kPercents[level - 1];
 }
 
@@ -83,7 +84,8 @@ void EnergySlotSprite::doFocusAction(bool isOn) {
 }
 
 Sprite* EnergySlotSprite::addOrb(const char* frames, int zOrder) {
-    Sprite* orb = addAt(*this, createFrameLoop(frames, 3, 0.15f), Point(getContentCenter().x, resInt(126, 230)), zOrder);
+    Sprite* orb =
+        addAt(*this, createFrameLoop(frames, 3, 0.15f), Point(getContentCenter().x, resInt(126, 230)), zOrder);
     if (orb) orb->setScale(0.7777778f);
     return orb;
 }

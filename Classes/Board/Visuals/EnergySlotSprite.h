@@ -12,7 +12,8 @@ public:
     virtual void fullEnergyCall() = 0;
 };
 
-/// The energy meter: a bar that fills in eight steps, glows and pulses on the way, and shows the energy bubble when full.
+/// The energy meter: a bar that fills in eight steps, glows and pulses on the way, and shows the energy bubble when
+/// full.
 class EnergySlotSprite : public engine::Sprite {
 public:
     static constexpr int kFullLevel = 8;
