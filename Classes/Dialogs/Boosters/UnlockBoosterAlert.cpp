@@ -78,8 +78,7 @@ void UnlockBoosterAlert::initContent() {
 
 void UnlockBoosterAlert::addButtons() {
     const ui::OnPress close = [this](MenuItem*) { closeAlertAction(); };
-    const std::string suffix = ui::isChinese() ? "zh.png" : ui::isArabic() ? "ar.png" : "en.png";
-    MenuItem* get = ui::button("AlertButton/btn_on_" + suffix, "AlertButton/btn_down_" + suffix, close);
+    MenuItem* get = ui::okButton(close);
     get->setPosition(centered(156, 222));
     MenuItem* cross = ui::closeButton(getPanel(), close);
     ui::popIn(cross, 0.15f);

@@ -24,10 +24,6 @@ Point rightOfWindow(const Node* panel) {
     return middle((winSize().width + panel->getContentSize().width) / 2, 0);
 }
 
-Action* twoSwells() {
-    return repeat(sequence(scaleTo(0.4f, 1.1f), scaleTo(0.4f, 1)), 2);
-}
-
 } // namespace
 
 Action* pop() {
@@ -42,6 +38,10 @@ void popIn(Node* node, float wait, Action* afterwards) {
 
 Action* breathing(float wait) {
     return sequence(delay(wait), repeatForever(sineOut(sequence(scaleTo(1.35f, 0.95f, 1.05f), scaleTo(1, 1)))));
+}
+
+Action* twoSwells() {
+    return repeat(sequence(scaleTo(0.4f, 1.1f), scaleTo(0.4f, 1)), 2);
 }
 
 Action* pulsing(float wait) {

@@ -18,6 +18,7 @@ engine::Action* pop();
 void popIn(engine::Node* node, float wait, engine::Action* afterwards = nullptr);
 /// After a wait, squeezes gently for ever.
 engine::Action* breathing(float wait = 0);
+engine::Action* twoSwells();
 /// After a wait, swells twice, and again every few seconds.
 engine::Action* pulsing(float wait);
 /// Turns clockwise for ever.

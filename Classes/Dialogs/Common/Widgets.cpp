@@ -1,5 +1,6 @@
 #include "Dialogs/Common/Widgets.h"
 
+#include "Dialogs/Common/Lettering.h"
 #include "KRKit/Resolution/KRResolutionHelper.h"
 
 using namespace engine;
@@ -93,6 +94,11 @@ MenuItemSprite* captionedButton(const Frames& plates, const Frames& captions, fl
 void setCaptions(MenuItemSprite* item, const Frames& captions) {
     item->getNormalImage()->getChildByTag<Sprite>(kCaptionTag)->setSpriteFrameName(captions.normal);
     item->getSelectedImage()->getChildByTag<Sprite>(kCaptionTag)->setSpriteFrameName(captions.pressed);
+}
+
+MenuItemSprite* okButton(OnPress onPress) {
+    const std::string suffix = isChinese() ? "zh.png" : isArabic() ? "ar.png" : "en.png";
+    return button("AlertButton/btn_on_" + suffix, "AlertButton/btn_down_" + suffix, std::move(onPress));
 }
 
 MenuItemSprite* closeButton(const Node* panel, OnPress onPress) {

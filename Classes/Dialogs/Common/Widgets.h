@@ -61,6 +61,8 @@ engine::MenuItemSprite* captionedButton(const Frames& plates, const Frames& capt
 /// Changes the captions of a captionedButton, as after a change of language.
 void setCaptions(engine::MenuItemSprite* item, const Frames& captions);
 
+/// The green "OK", in the current language's script.
+engine::MenuItemSprite* okButton(OnPress onPress);
 /// The red button, placed for a menu at the panel's origin: its middle is a third of its size inside the top right
 /// corner.
 engine::MenuItemSprite* closeButton(const engine::Node* panel, OnPress onPress);

@@ -5,6 +5,7 @@
 #include "Dialogs/Common/Lettering.h"
 #include "Dialogs/Common/Motions.h"
 #include "Foundation/Save/DataSource.h"
+#include "Foundation/Save/LocalTime.h"
 #include "Foundation/Sound/GameSound.h"
 #include "Foundation/Store/IAPProduct.h"
 #include "Foundation/Util/StringUtil.h"
@@ -48,14 +49,6 @@ float headerHeight() {
 
 bool isVideoReady() {
     return gameUser().checkStatusForVideoShop() == VideoForShopStatus::Ready;
-}
-
-double nextMidnight(double time) {
-    KRDate day(time);
-    day.setHour(0);
-    day.setMinute(0);
-    day.setSecond(0);
-    return day.getSecondsSince1970() + GameUser::kSecondsPerDay;
 }
 
 } // namespace

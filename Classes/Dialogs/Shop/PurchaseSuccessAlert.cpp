@@ -81,10 +81,7 @@ void PurchaseSuccessAlert::addButtons(Node* panel) {
     buttons_->setEnabled(false);
 
     const auto onPress = [this](MenuItem*) { close(); };
-    const char* script = byLanguage("en", {{Chinese, "zh"}, {TraditionalChinese, "zh"}, {Arabic, "ar"}});
-    MenuItem* ok =
-        ui::button(format("AlertButton/btn_on_%s.png", script), format("AlertButton/btn_down_%s.png", script), onPress);
-    ui::put(buttons_, ok, {panel->getContentCenter().x, resNumber(106, 175)});
+    ui::put(buttons_, ui::okButton(onPress), {panel->getContentCenter().x, resNumber(106, 175)});
     buttons_->addChild(ui::closeButton(panel, onPress));
 }
 

@@ -5,6 +5,7 @@
 
 #include "Foundation/Save/GameUser.h"
 #include "Foundation/Save/LocalTime.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -26,6 +27,16 @@ int refillLives(GameUser& user) {
     user.setCurrentLives(std::max(user.getCurrentLives(), GameUser::kFullLives - missing));
     if (missing == 0) user.setRefreshTime(0);
     return static_cast<int>(remaining % kPeriod);
+}
+
+void giveLives(GameUser& user, int lives) {
+    user.addLife(lives);
+    user.setRefreshTime(user.getCurrentLives() < GameUser::kFullLives ? user.getRefreshTime() - lives * kPeriod : 0);
+}
+
+std::string clockText(double seconds) {
+    const auto whole = static_cast<long long>(std::max(seconds, 0.0));
+    return engine::format("%.2lld:%.2lld:%.2lld", whole / 3600, whole / 60 % 60, whole % 60);
 }
 
 std::string countdownText(std::int64_t seconds) {

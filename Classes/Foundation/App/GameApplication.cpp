@@ -62,6 +62,7 @@ bool GameApplication::didFinishLaunching() {
 void GameApplication::didEnterBackground() {
     Director::shared().stopFrameLoop();
     Audio::shared().pauseMusic();
+    NotificationCenter::shared().post(kNotificationApplicationDidEnterBackground);
     scheduleLocalNotifications();
     DataSource::saveDataSource();
     KRAdKitHelper::saveAdKitData();

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Application.h"
 
+/// Posted, without an object, when the app goes to the background or is closed, before it saves.
+inline constexpr const char* kNotificationApplicationDidEnterBackground = "ApplicationDidEnterBackground";
 /// Posted, without an object, when the app has come back from the background.
 inline constexpr const char* kNotificationApplicationWillEnterForeground = "ApplicationWillEnterForeground";
 

@@ -1,10 +1,8 @@
 #include "MainMenu/Buttons/SpinButton.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "Dialogs/Common/Motions.h"
 #include "Dialogs/Common/Widgets.h"
+#include "Dialogs/TopBar/LifeClock.h"
 #include "Foundation/Save/DataSource.h"
 #include "KRKit/KRSupport/KRLabelSpriteFrame.h"
 #include "KRKit/Resolution/KRResolutionHelper.h"
@@ -19,10 +17,7 @@ namespace {
 constexpr std::string_view kCountingDown = "spinCountdown";
 
 std::string remainingTime() {
-    const int seconds = std::max(static_cast<int>(gameUser().getVideoForSpinCoolTime()), 0);
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2d:%.2d:%.2d", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    return text;
+    return clockText(gameUser().getVideoForSpinCoolTime());
 }
 
 Point digitSpacing() {

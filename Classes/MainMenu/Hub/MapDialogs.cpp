@@ -5,6 +5,9 @@
 #include "Dialogs/Common/SharedDialogs.h"
 #include "Dialogs/Consent/GDPRConsentAlert.h"
 #include "Dialogs/LevelStart/BeginBubbleAlert.h"
+#include "Dialogs/Rewards/DailyBonusLayer.h"
+#include "Dialogs/Rewards/RouletteAlert.h"
+#include "Dialogs/Rewards/UnlockRouletteAlert.h"
 #include "Dialogs/Shop/BuyCoinAlert.h"
 #include "Dialogs/Shop/BuyLivesAlert.h"
 #include "Dialogs/Shop/PurchaseSuccessAlert.h"
@@ -32,11 +35,11 @@ bool MapDialogs::isOpen() const {
 }
 
 bool MapDialogs::isBlockingDialogOpen() const {
-    return isOpen<BuyCoinAlert, BuyLivesAlert>();
+    return isOpen<BuyCoinAlert, BuyLivesAlert, DailyBonusLayer>();
 }
 
 bool MapDialogs::blocksTopBar() const {
-    return isOpen<BeginBubbleAlert>();
+    return isOpen<BeginBubbleAlert, DailyBonusLayer>();
 }
 
 void MapDialogs::showKitDialog(KRAlertBase* dialog, KRAlertAnimation animation) {
@@ -81,11 +84,20 @@ void MapDialogs::showPurchaseSuccessAlert(ProductFlag product) {
     showKitDialog(PurchaseSuccessAlert::create(toInt(product)), KRAlertAnimation::Pop);
 }
 
-void MapDialogs::showDailyBonusAlert() {}
+void MapDialogs::showDailyBonusAlert() {
+    if (isOpen<BeginBubbleAlert>() || isBlockingDialogOpen()) return;
+    playEffect(Sfx::Button);
+    DailyBonusLayer::createWithDelegate(&reports_)->showInNode(&scene_);
+}
 
-void MapDialogs::showRouletteAlert() {}
+void MapDialogs::showRouletteAlert() {
+    if (isOpen<KRAlertBase>()) return;
+    showKitDialog(RouletteAlert::create(RouletteAlertAutoPop::Player), KRAlertAnimation::Top);
+}
 
-void MapDialogs::showUnlockRouletteAlert() {}
+void MapDialogs::showUnlockRouletteAlert() {
+    if (!isOpen<KRAlertBase>()) showKitDialog(UnlockRouletteAlert::create(), KRAlertAnimation::None);
+}
 
 void MapDialogs::showSettingAlert() {}
 
@@ -117,6 +129,7 @@ bool MapDialogs::takeBackKey() {
     auto* kitDialog = ui::openDialog<KRAlertBase>(scene_);
     return (kitDialog && kitDialog->keyBackPressed()) || isHelpLayerShown() ||
            closeIfOpen<UnlockBoosterAlert>(&UnlockBoosterAlert::closeAlertAction) ||
+           closeIfOpen<DailyBonusLayer>(&DailyBonusLayer::closeAlertCallBack) ||
            closeIfOpen<BuyCoinAlert>(&BuyCoinAlert::closeAlertAction) ||
            closeIfOpen<BuyLivesAlert>(&BuyLivesAlert::closeAlertAction) ||
            closeIfOpen<BoostsHelpAlert>(&BoostsHelpAlert::closeAlertAction) ||

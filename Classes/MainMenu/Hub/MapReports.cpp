@@ -5,6 +5,8 @@
 #include "Dialogs/Common/SharedDialogs.h"
 #include "Dialogs/Consent/GDPRConsentAlert.h"
 #include "Dialogs/LevelStart/BeginBubbleAlert.h"
+#include "Dialogs/Rewards/DailyBonusLayer.h"
+#include "Dialogs/Rewards/RouletteAlert.h"
 #include "Dialogs/Shop/BuyCoinAlert.h"
 #include "Dialogs/Shop/BuyLivesAlert.h"
 #include "Dialogs/Shop/PurchaseSuccessAlert.h"
@@ -91,7 +93,7 @@ void MapReports::returnToMap() {
 }
 
 void MapReports::alertInfoDidDismiss(AlertInfoBase* alert) {
-    if (is<BeginBubbleAlert>(alert)) {
+    if (is<BeginBubbleAlert>(alert) || is<DailyBonusLayer>(alert)) {
         returnToMap();
     } else if (is<BoostsHelpAlert>(alert)) {
         if (auto* start = ui::openDialog<BeginBubbleAlert>(scene_)) start->showWhenLevelAlertClose();
@@ -114,9 +116,17 @@ void MapReports::alertHelpLayerWithStep(AlertInfoBase*, int step) {
     scene_.getDialogs().createHelpLayerWithStep(step);
 }
 
+void MapReports::doActionForBuyLives() {
+    scene_.doActionForBuyLives();
+}
+
 void MapReports::alertBaseDidShow(KRAlertBase*) {}
 
 void MapReports::alertBaseDidDismiss(KRAlertBase* alert) {
+    if (is<RouletteAlert>(alert)) {
+        scene_.checkRouletteStatus();
+        scene_.showBannerIfDue();
+    }
     if (is<GDPRConsentAlert>(alert)) scene_.setBackKeyEnabled(true);
 }
 

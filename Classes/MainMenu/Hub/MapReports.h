@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Foundation/Alert/AlertInfoDelegate.h"
+#include "Dialogs/Rewards/DailyBonusDelegate.h"
 #include "KRKit/KRSupport/KRAlertBase.h"
 
 class BeginBubbleAlert;
 class MainMenuLayer;
 
 /// The delegate of every dialog over the world map: what follows from each code that they send, and from their going.
-class MapReports final : public AlertInfoDelegate, public KRAlertBaseDelegate {
+class MapReports final : public DailyBonusDelegate, public KRAlertBaseDelegate {
 public:
     explicit MapReports(MainMenuLayer& scene) : scene_(scene) {}
 
@@ -15,6 +15,7 @@ public:
     void alertInfoDidDismiss(AlertInfoBase* alert) override;
     void setLayerKeyPadEnabled(AlertInfoBase* alert, bool enabled) override;
     void alertHelpLayerWithStep(AlertInfoBase* alert, int step) override;
+    void doActionForBuyLives() override;
 
     void alertBaseDidShow(KRAlertBase* alert) override;
     void alertBaseDidDismiss(KRAlertBase* alert) override;
