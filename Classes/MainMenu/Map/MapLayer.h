@@ -56,6 +56,16 @@ public:
     engine::Dictionary* getLevelPointsDic() const { return levelPointsDic_; }
     void setLevelPointsDic(engine::Dictionary* table) { levelPointsDic_ = table; }
 
+    /// Tables that a subclass may park here; the map reads none of them.
+    engine::Dictionary* getLevelIndexDic() const { return levelIndexDic_; }
+    void setLevelIndexDic(engine::Dictionary* table) { levelIndexDic_ = table; }
+    engine::Dictionary* getPointDic() const { return pointDic_; }
+    void setPointDic(engine::Dictionary* table) { pointDic_ = table; }
+    engine::Dictionary* getBoxLightDic() const { return boxLightDic_; }
+    void setBoxLightDic(engine::Dictionary* table) { boxLightDic_ = table; }
+    engine::Dictionary* getBoxMenuDic() const { return boxMenuDic_; }
+    void setBoxMenuDic(engine::Dictionary* table) { boxMenuDic_ = table; }
+
 private:
     int pageOf(int level) const;
     void addScroller();
@@ -74,6 +84,7 @@ private:
     engine::RefPtr<KRMenu> pointsMenu_;
     LevelPoints levelPoints_;
     engine::RefPtr<engine::Dictionary> levelPointsDic_;
+    engine::RefPtr<engine::Dictionary> levelIndexDic_, pointDic_, boxLightDic_, boxMenuDic_;
     engine::Point frontPoint_;
     engine::Point behindPoint_;
     engine::Point rolePoint_;
