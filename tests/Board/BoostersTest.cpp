@@ -96,6 +96,17 @@ TEST(Energy, GivesABlastAtTheStartAndAfterEveryEighthClear) {
     EXPECT_TRUE(stage.board().aim.canAim());
 }
 
+TEST(Energy, WaitsForAReadyBubbleWithPropsToBeShot) {
+    BoardStage stage;
+    stage.start({"B Y . . . #"});
+    arm(stage, BoostType::Color);
+    stage.layer().beginWithBoosterEffect(BoostType::FullEnergy);
+    stage.shootAt(16);
+    stage.settle();
+    stage.wait(1.5f);
+    EXPECT_EQ(stage.layer().getReadyBubbleProps(), BoostType::FullEnergy);
+}
+
 TEST(Energy, AShotThatABombTakesFirstStillClosesItsLanding) {
     BoardStage stage;
     stage.start({"B . . . . * 1"}, {.shots = 1, .startBoosters = {BoostType::FullEnergy}});

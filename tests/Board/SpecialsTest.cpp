@@ -83,6 +83,11 @@ TEST(Specials, Rockets) {
          16,
          {". . . . . . B:22", " . . . . . R"},
          kWithFalls},
+        {"ice that it shares with a sweep only cracks",
+         {"# # # # # # # #", " > Gi . . . . L"},
+         28,
+         {"# # # # # # # #", " . G"},
+         kWithFalls},
         {"open rockets turn", {"< { } > <c B"}, 16, {"{ } > < <o B", " . . . . . R"}},
     });
 }
@@ -193,6 +198,13 @@ TEST(Specials, FlyersTakeFreeCellsInsteadOfDropping) {
         {"to the only free cell", {"B . . . R R R", " . . . Yw"}, 16, {"B", " Yw"}, 4 * 15},
         {"with none left it is cleared", {". . . . R R R", " . . . Yw"}, 16, {}, kWithFalls, 0},
     });
+}
+
+TEST(Specials, ALandingClosesWhenItsMatchSendsTheTouchedBombFlying) {
+    BoardStage stage;
+    stage.start({") . . . . R R", " . . . . *w"});
+    stage.play(Red, 16);
+    EXPECT_EQ(stage.rows(), (BoardRows{")", " *w"}));
 }
 
 TEST(Specials, NoTwoFlyersTakeTheSameCell) {

@@ -26,7 +26,7 @@ void Bursts::doBubbleClearAction() {
         }
     }
     for (Bubble* bubble : bursting) {
-        if (!peel(*bubble, volley)) burst(*bubble, volley);
+        if (!bubble->isPopping && !peel(*bubble, volley)) burst(*bubble, volley);
     }
 }
 
@@ -40,7 +40,9 @@ void Bursts::affectNeighbours(Bubble& bubble) {
 
 bool Bursts::peel(Bubble& bubble, Volley& volley) {
     const bool isIce = bubble.has(BubbleProps::Ice);
-    if (!board_.grid.holds(bubble) || !(isIce || bubble.isHalfMatched())) return false;
+    if (!board_.grid.holds(bubble)) return false;
+    // A rocket of the same clear has got to it first.
+    if (!isIce && !bubble.isHalfMatched()) return true;
     bubble.bubbleAction = BubbleAction::Resting;
     bubble.bubbleState = BubbleState::OnBoard;
     if (isIce) {

@@ -26,7 +26,7 @@ bool Aim::isShooterArmed() const {
 }
 
 bool Aim::canAim() const {
-    return !board_.isBusy() && !board_.grid.empty() && isShooterArmed() && !board_.energy.getIsEnergyFull();
+    return !board_.isBusy() && !board_.grid.empty() && isShooterArmed() && !board_.shooter.isEnergyShotDue();
 }
 
 bool Aim::isSwapTap(Point touch) const {

@@ -181,6 +181,7 @@ void Shooter::switchBackActionCallBack() {
         board_.delegate.doGameLayerAction(GameLayerAction::ReadyBubbleChanged);
     }
     isSwitchingBubbles_ = false;
+    startEnergyShotIfDue();
 }
 
 void Shooter::haveWaitToReadyAfterShot() {
@@ -244,10 +245,14 @@ void Shooter::backReadyWaitCallBack() {
     isSwitchingBubbles_ = false;
 }
 
-bool Shooter::startEnergyShotIfDue() {
+bool Shooter::isEnergyShotDue() const {
     const Bubble* ready = getReadyBubble();
-    if (!board_.energy.getIsEnergyFull() || board_.boosters.getHelpOrVideoProps() != BoostType::None) return false;
-    if (!ready || !ready->has(BubbleProps::None)) return false;
+    return board_.energy.getIsEnergyFull() && board_.boosters.getHelpOrVideoProps() == BoostType::None && ready &&
+           ready->has(BubbleProps::None);
+}
+
+bool Shooter::startEnergyShotIfDue() {
+    if (!isEnergyShotDue()) return false;
     board_.flow.setGameStatus(GameStatus::Paused);
     board_.energy.doFullEnergyAction();
     return true;

@@ -51,7 +51,9 @@ public:
     /// Leaves the ready place empty. The last bubble of the line is set aside until the line moves up again.
     void backReadyWaitBubble();
 
-    /// Has the energy bubble drop onto a plain ready bubble when the meter is full. False when it does not.
+    /// The meter is full and the ready bubble is plain. One with props has to be shot or swapped away first.
+    bool isEnergyShotDue() const;
+    /// Has the energy bubble drop onto the ready bubble. False when it is not due.
     bool startEnergyShotIfDue();
 
 private:

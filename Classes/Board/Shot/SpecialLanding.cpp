@@ -104,8 +104,9 @@ void Landing::setOffBombs(int bursting) {
 
     if (lightBomb_) board_.lightBombs.doLightBombNoIndex(*lightBomb_);
     if (touchesBomb_) board_.bombs.doBombBubbleAction(index_);
-    if (lightBomb_ || touchesBomb_) return;
-    if (!shot_.has(BubbleProps::Energy, BubbleProps::Fire, BubbleProps::Lightning)) {
-        board_.shot.doBubbleAddAction(shot_, bursting);
-    }
+
+    // A blast closes the landing itself. There is none if the match has sent a touched bomb flying.
+    const bool awaitsBlast =
+        lightBomb_ || touchesBomb_ || shot_.has(BubbleProps::Energy, BubbleProps::Fire, BubbleProps::Lightning);
+    if (!awaitsBlast || !board_.blasts.isRunning()) board_.shot.doBubbleAddAction(shot_, bursting);
 }

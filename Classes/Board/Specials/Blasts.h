@@ -19,6 +19,7 @@ public:
     /// Removes the bubble, ends its blast and closes the landing.
     void finish(Bubble& bubble, int bursting = 0);
     void update();
+    bool isRunning() const { return !running_.empty(); }
 
     /// Clears the area of a bomb, a black hole or an energy shot as one combo, and finishes.
     void clearArea(Bubble& centre);
