@@ -1,7 +1,7 @@
 #include "Dialogs/Consent/GDPRConsentAlert.h"
 
-#include "BuildSettings.h"
 #include "Dialogs/Common/Lettering.h"
+#include "Dialogs/Common/PolicyPages.h"
 #include "Dialogs/Common/Widgets.h"
 #include "Foundation/Save/DataSource.h"
 #include "Foundation/Sound/GameSound.h"
@@ -40,10 +40,6 @@ std::string sharedInChinese(const std::string& name) {
 
 void report(const char* step) {
     KRUmengHelper::event("ConsentGDPR", {{"Consent", step}});
-}
-
-void openPage(const char* path) {
-    KRGameCommon::openGDPRUrl(std::string(settings::kPolicyHost) + path);
 }
 
 } // namespace
@@ -90,11 +86,11 @@ void GDPRConsentAlert::menuItemCallBack(Item item) {
     playEffect(Sfx::Button);
     switch (item) {
         case Item::Terms:
-            openPage("/TermsOfUse.html");
+            ui::openTermsOfUse();
             report("ClickTerms");
             break;
         case Item::Privacy:
-            openPage("/PrivacyPolicy.html");
+            ui::openPrivacyPolicy();
             report("ClickPrivary");
             break;
         case Item::Accept:
