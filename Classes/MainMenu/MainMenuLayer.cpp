@@ -3,6 +3,8 @@
 #include "Dialogs/Common/OpenDialog.h"
 #include "Dialogs/Common/Widgets.h"
 #include "Dialogs/LevelStart/BeginBubbleAlert.h"
+#include "Dialogs/Settings/RateAlert.h"
+#include "Dialogs/Settings/SettingAlert.h"
 #include "Dialogs/Shop/BuyLivesAlert.h"
 #include "Dialogs/TopBar/MainTopLayer.h"
 #include "Foundation/Save/DataSource.h"
@@ -130,7 +132,7 @@ void MainMenuLayer::showArrivalDialog() {
     if (!user.getIsHaveConsentGDPR()) {
         dialogs_.showConsentAlert();
     } else if (fromStartUp && appInfo().checkWhetherShowRateAlert()) {
-        dialogs_.showRateAlert(MapDialogs::RateOccasion::Arrival);
+        dialogs_.showRateAlert(RateAlertFromType::Automatic);
     } else if (user.checkWhetherAutoPopDailyLayer() && (fromStartUp || user.getCurrentLives() < 1)) {
         dialogs_.showDailyBonusAlert();
     }
@@ -162,7 +164,7 @@ void MainMenuLayer::menuItemCallBack(MapButtons::Item item) {
         case Settings:
             return dialogs_.showSettingAlert();
         case Rate:
-            return dialogs_.showRateAlert(MapDialogs::RateOccasion::Button);
+            return dialogs_.showRateAlert(RateAlertFromType::Button);
     }
 }
 
@@ -223,6 +225,7 @@ void MainMenuLayer::doActionForBuyLives() {
 }
 
 void MainMenuLayer::refreshLanguageUI() {
+    if (auto* settings = ui::openDialog<SettingAlert>(*this)) settings->refreshLanguageUI();
     topBar_->refreshLanguageUI();
     map_->refreshLanguageUI();
 }

@@ -1,8 +1,12 @@
 #include "Dialogs/Common/SharedDialogs.h"
 
 #include "Dialogs/Common/PurchaseFlights.h"
+#include "Dialogs/Settings/LanguageLayer.h"
+#include "Dialogs/Settings/RateAlert.h"
+#include "Dialogs/Settings/SettingAlert.h"
 #include "Dialogs/Shop/BuyCoinAlert.h"
 #include "Dialogs/Shop/ShopVideoBonusAlert.h"
+#include "Foundation/Sound/GameSound.h"
 
 using namespace engine;
 
@@ -26,6 +30,31 @@ void answerCoinShop(Layer& scene, KRAlertBaseDelegate* giftDelegate, int code) {
         case BuyCoinAlert::kFirstVideoCompleted:
             return showKitDialog(scene, giftDelegate, ShopVideoBonusAlert::create(), KRAlertAnimation::Pop);
     }
+}
+
+void answerSettings(Layer& scene, AlertInfoDelegate* delegate, KRAlertBaseDelegate* kitDelegate, SoundBackground track,
+                    int code) {
+    using enum SettingAlert::Code;
+    switch (static_cast<SettingAlert::Code>(code)) {
+        case MusicOn:
+            return GameSound::sharedGameSound()->playBackground(track, true);
+        case Shown:
+            return scene.setBackKeyEnabled(true);
+        case Language:
+            return showKitDialog(scene, kitDelegate, LanguageLayer::create(), KRAlertAnimation::None);
+        case Rate:
+            if (isOpen<RateAlert>(scene)) return;
+            auto* prompt = RateAlert::createWithDelegate(delegate, RateAlertFromType::Settings);
+            prompt->setFromWhere("Settings");
+            return prompt->showInNode(&scene);
+    }
+}
+
+void returnToSettings(Layer& scene) {
+    auto* settings = openDialog<SettingAlert>(scene);
+    if (!settings) return;
+    scene.setBackKeyEnabled(false);
+    settings->showBackLanguageDismiss();
 }
 
 void flyGiftToShop(Node& scene, const ShopVideoBonusAlert& gift, int claim) {

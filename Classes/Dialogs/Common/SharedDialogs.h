@@ -3,7 +3,9 @@
 #include "Dialogs/Common/OpenDialog.h"
 #include "KRKit/KRSupport/KRAlertBase.h"
 
+class AlertInfoDelegate;
 class ShopVideoBonusAlert;
+enum class SoundBackground;
 
 // What the map and the level do alike for the dialogs that both of them show.
 namespace ui {
@@ -26,6 +28,12 @@ void showKitDialog(engine::Node& scene, KRAlertBaseDelegate* delegate, KRAlertBa
 
 /// Answers a code of the coin shop: the back key follows its movements, and a video brings the gift.
 void answerCoinShop(engine::Layer& scene, KRAlertBaseDelegate* giftDelegate, int code);
+
+/// Answers a code of the settings; `track` is the scene's music.
+void answerSettings(engine::Layer& scene, AlertInfoDelegate* delegate, KRAlertBaseDelegate* kitDelegate,
+                    SoundBackground track, int code);
+/// Brings the settings back when the choice of language has gone.
+void returnToSettings(engine::Layer& scene);
 
 /// Flies the coins of a claim to the coin shop's counter, if the shop is open.
 void flyGiftToShop(engine::Node& scene, const ShopVideoBonusAlert& gift, int claim);

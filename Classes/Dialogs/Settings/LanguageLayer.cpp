@@ -99,7 +99,8 @@ void LanguageLayer::menuItemCallBack(KRLanguageType language) {
     KRLanguageHelper::setCurrentLanguage(language);
     appSetting().setGameLanguage(language);
     refreshUI();
-    const std::string change = KRLanguageHelper::getLanguageName(old) + "_" + KRLanguageHelper::getLanguageName(language);
+    const std::string change =
+        KRLanguageHelper::getLanguageName(old) + "_" + KRLanguageHelper::getLanguageName(language);
     KRUmengHelper::event("Language", {{"ChangeLanguage", change}});
 }
 

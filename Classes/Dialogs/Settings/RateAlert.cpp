@@ -130,7 +130,8 @@ void RateAlert::initGoolePlayRateAlert() {
     Node* window = ColorLayer::create({255, 255, 255, 255}, {size.width - points(10), size.height});
     window->setPosition(at(5, 0));
     clipping_ = ui::put(content_, ClippingNodeFixed::create(window), {0, 0});
-    question_ = ui::put(clipping_, localizedFrame("content_click_1"), at(kPageWidth / 2, byLanguage(385, {{Russian, 392}})));
+    question_ =
+        ui::put(clipping_, localizedFrame("content_click_1"), at(kPageWidth / 2, byLanguage(385, {{Russian, 392}})));
     ui::put(content_, localizedFrame("content_click_2"), at(kPageWidth / 2, 205))->setAnchorPoint({0.5f, 1});
     initStarSprites();
 

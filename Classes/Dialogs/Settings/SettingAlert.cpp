@@ -170,7 +170,9 @@ void SettingAlert::gdprButtonCallBack(Item item) {
 
 void SettingAlert::showBackLanguageDismiss() {
     ui::stepBack(getPanel(), [this] { didComeToRest(); });
-    const auto bounce = [](Node* button) { button->runAction(actions::sequence(actions::delay(kButtonWait), ui::pop())); };
+    const auto bounce = [](Node* button) {
+        button->runAction(actions::sequence(actions::delay(kButtonWait), ui::pop()));
+    };
     bounce(closeButton_);
     for (const auto& [button, name] : largeButtons_) bounce(button);
 }

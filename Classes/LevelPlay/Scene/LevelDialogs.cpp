@@ -4,6 +4,8 @@
 #include "Dialogs/Common/SharedDialogs.h"
 #include "Dialogs/LevelStart/BeginBubbleAlert.h"
 #include "Dialogs/LevelStart/LevelDesLayer.h"
+#include "Dialogs/Settings/RateAlert.h"
+#include "Dialogs/Settings/SettingAlert.h"
 #include "Dialogs/Shop/BuyCoinAlert.h"
 #include "Dialogs/Shop/BuyLivesAlert.h"
 #include "LevelPlay/Dialogs/ExitGameAlert.h"
@@ -76,11 +78,13 @@ void LevelDialogs::showExitAlert(bool show) {
     }
 }
 
-void LevelDialogs::showSettingAlert() {}
-
-void LevelDialogs::showRateAlert() {}
-
-void LevelDialogs::showLanguageAlert() {}
+void LevelDialogs::showSettingAlert() {
+    if (ui::isOpen<SettingAlert>(scene_.layer)) return;
+    auto* settings = SettingAlert::createWithDelegate(&scene_.layer);
+    // The pause dialog beneath has darkened the level already.
+    settings->setShowShadowLayer(false);
+    settings->showInNode(&scene_.layer);
+}
 
 bool LevelDialogs::isCoinShopOpen() const {
     return ui::isOpen<BuyCoinAlert>(scene_.layer);
@@ -151,6 +155,10 @@ bool LevelDialogs::closePauseDialogs() {
     const GameLayer& layer = scene_.layer;
     auto* pause = ui::openDialog<PauseGameAlert>(layer);
     if (!pause) return false;
-    if (!ui::closeIfOpen<ExitGameAlert>(layer)) pause->keyBackClickAction();
+    if (auto* prompt = ui::openDialog<RateAlert>(layer)) {
+        prompt->closeActionCallBack();
+    } else if (!ui::closeIfOpen<ExitGameAlert>(layer) && !ui::closeIfOpen<SettingAlert>(layer)) {
+        pause->keyBackClickAction();
+    }
     return true;
 }

@@ -23,8 +23,6 @@ public:
 
     void showExitAlert(bool show);
     void showSettingAlert();
-    void showRateAlert();
-    void showLanguageAlert();
     /// The source names the place for analytics.
     void showBuyCoinAlert(const char* source);
     void showBuyLivesAlert(const char* source);

@@ -3,6 +3,8 @@
 #include "Board/BubbleLayer.h"
 #include "Dialogs/Common/SharedDialogs.h"
 #include "Dialogs/LevelStart/BeginBubbleAlert.h"
+#include "Dialogs/Settings/LanguageLayer.h"
+#include "Dialogs/Settings/SettingAlert.h"
 #include "Dialogs/Shop/BuyCoinAlert.h"
 #include "Dialogs/Shop/BuyLivesAlert.h"
 #include "Dialogs/Shop/PurchaseSuccessAlert.h"
@@ -36,6 +38,8 @@ bool is(const Node* alert) {
 void LevelReports::didClick(AlertInfoBase* alert, int code) {
     if (is<BuyCoinAlert>(alert)) return coinShopSent(code);
     if (is<BuyLivesAlert>(alert)) return livesShopSent(alert, code);
+    if (is<SettingAlert>(alert))
+        return ui::answerSettings(scene_.layer, &scene_.layer, this, SoundBackground::Level, code);
     if (is<PauseGameAlert>(alert)) return pauseSent(alert, code);
     if (is<OutOfBubbleLayer>(alert)) return playOnOfferSent(code);
     if (const auto* result = dynamic_cast<GameOverLayer*>(alert)) return resultSent(*result, code);
@@ -45,8 +49,6 @@ void LevelReports::didClick(AlertInfoBase* alert, int code) {
         scene_.bar->buyActionCallBack(purchase->getBoostID(), code);
     }
 }
-
-void LevelReports::settingsSent(int) {}
 
 void LevelReports::coinShopSent(int code) {
     ui::answerCoinShop(scene_.layer, this, code);
@@ -141,6 +143,9 @@ void LevelReports::didDismiss(AlertInfoBase* alert) {
     } else if (is<NewBuyBoosterAlert>(alert)) {
         if (board.getIsReady()) board.setGameStatus(GameStatus::Playing);
         scene_.dialogs.resumePlay();
+    } else if (is<SettingAlert>(alert)) {
+        layer.setBackKeyEnabled(true);
+        if (auto* pause = ui::openDialog<PauseGameAlert>(layer)) pause->getAlertMenu()->setEnabled(true);
     } else if (is<BuyCoinAlert>(alert)) {
         coinShopWent();
     } else if (is<BuyLivesAlert>(alert)) {
@@ -178,9 +183,13 @@ void LevelReports::leaveForMap(int level) {
     SceneRouter::current().returnToMap(MainMenuAlertType::Plain, level);
 }
 
-void LevelReports::alertBaseDidShow(KRAlertBase*) {}
+void LevelReports::alertBaseDidShow(KRAlertBase* alert) {
+    if (is<LanguageLayer>(alert)) scene_.layer.setBackKeyEnabled(true);
+}
 
-void LevelReports::alertBaseDidDismiss(KRAlertBase*) {}
+void LevelReports::alertBaseDidDismiss(KRAlertBase* alert) {
+    if (is<LanguageLayer>(alert)) ui::returnToSettings(scene_.layer);
+}
 
 void LevelReports::alertBaseDidPressMenuItem(KRAlertBase* alert, int code) {
     refreshLanguageUI();
@@ -193,6 +202,7 @@ void LevelReports::alertBaseDidPressMenuItem(KRAlertBase* alert, int code) {
 }
 
 void LevelReports::refreshLanguageUI() {
+    if (auto* settings = ui::openDialog<SettingAlert>(scene_.layer)) settings->refreshLanguageUI();
     if (MainTopLayer* topBar = scene_.topBar.get()) topBar->refreshLanguageUI();
     if (auto* pause = ui::openDialog<PauseGameAlert>(scene_.layer)) pause->refreshLanguageUI();
 }

@@ -24,7 +24,6 @@ public:
     void alertBaseDidPressMenuItem(KRAlertBase* alert, int code) override;
 
 private:
-    void settingsSent(int code);
     void coinShopSent(int code);
     void livesShopSent(AlertInfoBase* shop, int code);
     void resultSent(const GameOverLayer& result, int code);

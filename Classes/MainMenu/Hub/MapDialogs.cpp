@@ -8,6 +8,8 @@
 #include "Dialogs/Rewards/DailyBonusLayer.h"
 #include "Dialogs/Rewards/RouletteAlert.h"
 #include "Dialogs/Rewards/UnlockRouletteAlert.h"
+#include "Dialogs/Settings/RateAlert.h"
+#include "Dialogs/Settings/SettingAlert.h"
 #include "Dialogs/Shop/BuyCoinAlert.h"
 #include "Dialogs/Shop/BuyLivesAlert.h"
 #include "Dialogs/Shop/PurchaseSuccessAlert.h"
@@ -35,11 +37,11 @@ bool MapDialogs::isOpen() const {
 }
 
 bool MapDialogs::isBlockingDialogOpen() const {
-    return isOpen<BuyCoinAlert, BuyLivesAlert, DailyBonusLayer>();
+    return isOpen<BuyCoinAlert, BuyLivesAlert, DailyBonusLayer, SettingAlert, RateAlert>();
 }
 
 bool MapDialogs::blocksTopBar() const {
-    return isOpen<BeginBubbleAlert, DailyBonusLayer>();
+    return isOpen<BeginBubbleAlert, DailyBonusLayer, SettingAlert, RateAlert>();
 }
 
 void MapDialogs::showKitDialog(KRAlertBase* dialog, KRAlertAnimation animation) {
@@ -99,11 +101,19 @@ void MapDialogs::showUnlockRouletteAlert() {
     if (!isOpen<KRAlertBase>()) showKitDialog(UnlockRouletteAlert::create(), KRAlertAnimation::None);
 }
 
-void MapDialogs::showSettingAlert() {}
+void MapDialogs::showSettingAlert() {
+    if (isBlockingDialogOpen() || isOpen<BeginBubbleAlert>()) return;
+    scene_.stopFingerClickAction();
+    scene_.setBackKeyEnabled(false);
+    SettingAlert::createWithDelegate(&reports_)->showInNode(&scene_);
+}
 
-void MapDialogs::showLanguageAlert() {}
-
-void MapDialogs::showRateAlert(RateOccasion) {}
+void MapDialogs::showRateAlert(RateAlertFromType fromType) {
+    if (isBlockingDialogOpen() || isOpen<BeginBubbleAlert>()) return;
+    auto* prompt = RateAlert::createWithDelegate(&reports_, fromType);
+    prompt->setFromWhere("Map");
+    prompt->showInNode(&scene_);
+}
 
 void MapDialogs::showConsentAlert() {
     showKitDialog(GDPRConsentAlert::create(), KRAlertAnimation::Bottom);
@@ -133,5 +143,7 @@ bool MapDialogs::takeBackKey() {
            closeIfOpen<BuyCoinAlert>(&BuyCoinAlert::closeAlertAction) ||
            closeIfOpen<BuyLivesAlert>(&BuyLivesAlert::closeAlertAction) ||
            closeIfOpen<BoostsHelpAlert>(&BoostsHelpAlert::closeAlertAction) ||
-           closeIfOpen<BeginBubbleAlert>(&BeginBubbleAlert::closeAlertAction) || kitDialog;
+           closeIfOpen<BeginBubbleAlert>(&BeginBubbleAlert::closeAlertAction) ||
+           closeIfOpen<RateAlert>(&RateAlert::closeActionCallBack) ||
+           closeIfOpen<SettingAlert>(&SettingAlert::closeAlertAction) || kitDialog;
 }

@@ -6,13 +6,12 @@ class KRAlertBase;
 class MainMenuLayer;
 class MapReports;
 enum class KRAlertAnimation;
+enum class RateAlertFromType;
 
 /// Opens the dialogs over the world map, each only where it may appear, and closes them for the back key.
 /// A `source` names, for analytics, the place that a shop was opened from.
 class MapDialogs {
 public:
-    enum class RateOccasion { Button = 1, Arrival = 2, Settings = 5 };
-
     MapDialogs(MainMenuLayer& scene, MapReports& reports) : scene_(scene), reports_(reports) {}
 
     void showBeginBubbleAlert(int level);
@@ -26,8 +25,7 @@ public:
     void showRouletteAlert();
     void showUnlockRouletteAlert();
     void showSettingAlert();
-    void showLanguageAlert();
-    void showRateAlert(RateOccasion occasion);
+    void showRateAlert(RateAlertFromType fromType);
     void showConsentAlert();
 
     /// The tutorial's page.

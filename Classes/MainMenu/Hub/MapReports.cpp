@@ -7,6 +7,9 @@
 #include "Dialogs/LevelStart/BeginBubbleAlert.h"
 #include "Dialogs/Rewards/DailyBonusLayer.h"
 #include "Dialogs/Rewards/RouletteAlert.h"
+#include "Dialogs/Settings/LanguageLayer.h"
+#include "Dialogs/Settings/RateAlert.h"
+#include "Dialogs/Settings/SettingAlert.h"
 #include "Dialogs/Shop/BuyCoinAlert.h"
 #include "Dialogs/Shop/BuyLivesAlert.h"
 #include "Dialogs/Shop/PurchaseSuccessAlert.h"
@@ -32,6 +35,7 @@ void MapReports::alertInfoDidClickedMenuItem(AlertInfoBase* alert, int code) {
     if (const auto* start = dynamic_cast<BeginBubbleAlert*>(alert)) return levelStartSent(*start, code);
     if (is<BuyCoinAlert>(alert)) return ui::answerCoinShop(scene_, this, code);
     if (is<BuyLivesAlert>(alert)) return livesShopSent(code);
+    if (is<SettingAlert>(alert)) return ui::answerSettings(scene_, this, this, SoundBackground::Map, code);
 }
 
 void MapReports::levelStartSent(const BeginBubbleAlert& dialog, int code) {
@@ -102,6 +106,11 @@ void MapReports::alertInfoDidDismiss(AlertInfoBase* alert) {
     } else if (is<BuyCoinAlert>(alert)) {
         returnToMap();
         scene_.showBannerIfDue();
+    } else if (is<SettingAlert>(alert)) {
+        returnToMap();
+    } else if (is<RateAlert>(alert)) {
+        scene_.getButtons()->checkRightButtons();
+        if (!ui::isOpen<SettingAlert>(scene_)) scene_.doFingerClickAction();
     } else if (is<UnlockBoosterAlert>(alert)) {
         scene_.setBackKeyEnabled(true);
         if (scene_.getMainMenuAlertType() == MainMenuAlertType::BoosterUnlocked) scene_.getMapLayer()->initRoleSprite();
@@ -120,9 +129,12 @@ void MapReports::doActionForBuyLives() {
     scene_.doActionForBuyLives();
 }
 
-void MapReports::alertBaseDidShow(KRAlertBase*) {}
+void MapReports::alertBaseDidShow(KRAlertBase* alert) {
+    if (is<LanguageLayer>(alert)) scene_.setBackKeyEnabled(true);
+}
 
 void MapReports::alertBaseDidDismiss(KRAlertBase* alert) {
+    if (is<LanguageLayer>(alert)) ui::returnToSettings(scene_);
     if (is<RouletteAlert>(alert)) {
         scene_.checkRouletteStatus();
         scene_.showBannerIfDue();
@@ -133,6 +145,8 @@ void MapReports::alertBaseDidDismiss(KRAlertBase* alert) {
 void MapReports::alertBaseDidPressMenuItem(KRAlertBase* alert, int code) {
     if (const auto* gift = dynamic_cast<ShopVideoBonusAlert*>(alert)) {
         ui::flyGiftToShop(scene_, *gift, code);
+    } else if (is<LanguageLayer>(alert)) {
+        scene_.refreshLanguageUI();
     } else if (is<PurchaseSuccessAlert>(alert)) {
         scene_.setBackKeyEnabled(false);
         scene_.getPurchases().doPurchaseArmature(static_cast<ProductFlag>(code));
