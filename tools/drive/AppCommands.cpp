@@ -1,5 +1,6 @@
 // Time, the life cycle, and how the sandbox store, the videos and the alerts answer.
 
+#include "engine/core/Random.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Driver.h"
 
@@ -32,6 +33,8 @@ const CommandTable commands = {
     {"wait", "SECONDS", "let game time pass", [](Driver& driver, Arguments& time) { driver.wait(time.seconds()); }},
     {"clock", "SECONDS", "move the wall clock, but not the game; back when negative",
      [](Driver& driver, Arguments& time) { driver.moveClock(time.number()); }},
+    {"seed", "N", "start the random numbers over, so that the next draw does not depend on what came before",
+     [](Driver&, Arguments& seed) { engine::Random::shared().pinSeed(seed.integer()); }},
     {"background", "", "leave the app, which saves",
      [](Driver& driver, Arguments&) { driver.host().enterBackground(); }},
     {"foreground", "", "come back", [](Driver& driver, Arguments&) { driver.host().enterForeground(); }},

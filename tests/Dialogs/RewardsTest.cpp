@@ -1,0 +1,119 @@
+#include <cmath>
+
+#include "Dialogs/Rewards/DailyBonusLayer.h"
+#include "Dialogs/Rewards/RouletteAlert.h"
+#include "Dialogs/TopBar/LifeClock.h"
+#include "Foundation/Save/LocalTime.h"
+#include "KRKit/Ads/KRVideoAdHelper.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/Random.h"
+#include "engine/net/HttpClient.h"
+#include "tests/Dialogs/DialogStage.h"
+
+// Whole days of the daily bonus and whole spins are played in tests/scenarios.
+
+using namespace engine;
+using enum RouletteBonusType;
+
+namespace {
+
+using Rewards = test::DialogStage;
+
+RefPtr<RouletteBonusCfg> prize(RouletteBonusType type, int number, int weight) {
+    auto* entry = Dictionary::create();
+    entry->setString("type", std::to_string(toInt(type)));
+    entry->setString("number", std::to_string(number));
+    entry->setString("weight", std::to_string(weight));
+    return RouletteBonusCfg::create(entry);
+}
+
+TEST(SpinDraw, TheGiftBoxGrowsLikelierUpToItsCap) {
+    const struct {
+        int weight, spins;
+        bool hadBox;
+        int expected;
+    } cases[] = {{5, 0, false, 5}, {5, 1, false, 16}, {5, 5, false, 95}, {5, 10, false, 95}, {5, 30, false, 95},
+                 {2, 20, true, 3}, {2, 49, true, 3},  {2, 60, true, 5},  {2, 1000, true, 5}, {5, 40, true, 5}};
+    for (const auto& [weight, spins, hadBox, expected] : cases) {
+        const spin::Prizes prizes{prize(GiftBox, 0, weight), prize(Coins, 10, 100 - weight)};
+        EXPECT_EQ(spin::giftBoxWeight(prizes, spins, hadBox), expected) << weight << " after " << spins;
+    }
+}
+
+TEST_F(Rewards, EmptyLivesComeBeforeTheFirstSpinsCoinsAndThoseBeforeTheOdds) {
+    const spin::Prizes prizes{prize(GiftBox, 0, 1'000'000), prize(Coins, 10, 0), prize(Coins, 5, 0),
+                              prize(Lives, 2, 1)};
+    Random::shared().pinSeed(1);
+    EXPECT_EQ(spin::randomBonus({}, gameUser()).index, spin::kNoPrize);
+
+    GameUser withoutLives;
+    withoutLives.setCurrentLives(0);
+    EXPECT_EQ(spin::randomBonus(prizes, withoutLives).index, 3);
+
+    GameUser user;
+    EXPECT_EQ(spin::randomBonus(prizes, user).index, 2);
+    EXPECT_EQ(user.getSpinTimesUntilGetGiftBox(), 1);
+    const spin::Result box = spin::randomBonus(prizes, user);
+    EXPECT_EQ(box.index, 0);
+    EXPECT_EQ(user.getPropWithID(box.booster)->getCount(), GameUser().getPropWithID(box.booster)->getCount() + 1);
+    EXPECT_EQ(user.getSpinTimesUntilGetGiftBox(), 0);
+}
+
+TEST(SpinMotion, StopsInTheDrawnSectorAtAnyFrameRate) {
+    for (const float framesPerSecond : {60.0f, 30.0f, 17.0f}) {
+        for (int start = 0; start < 360; start += 7) {
+            const int sector = start % SpinMotion::kSectors;
+            SpinMotion motion(static_cast<float>(start), sector);
+            for (int frame = 0; motion.advance(1 / framesPerSecond); ++frame) ASSERT_LT(frame, 60 * framesPerSecond);
+            const float atTheTop = 360 - std::fmod(motion.getRotation(), 360.0f);
+            EXPECT_EQ(static_cast<int>(atTheTop / SpinMotion::kSectorAngle), sector) << framesPerSecond << " " << start;
+        }
+    }
+}
+
+TEST_F(Rewards, WonLivesBringTheRefillForwardOrEndIt) {
+    GameUser& user = gameUser();
+    user.setCurrentLives(1);
+    user.setRefreshTime(clock.now + 7000);
+    giveLives(user, 2);
+    EXPECT_EQ(user.getRefreshTime(), clock.now + 3400);
+    giveLives(user, 3);
+    EXPECT_EQ(user.getCurrentLives(), 6);
+    EXPECT_EQ(user.getRefreshTime(), 0);
+}
+
+TEST_F(Rewards, ADayOf25HoursHasOneBonus) {
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    constexpr double kMidnightAfterTheClocksGoBack = 1'698'620'400;
+    EXPECT_EQ(nextMidnight(kMidnightAfterTheClocksGoBack - 1800), kMidnightAfterTheClocksGoBack);
+}
+
+TEST_F(Rewards, NothingIsCollectedWithoutTheServersTime) {
+    HttpClient::shared().setTransport([](const HttpRequest&, auto) {});
+    open(DailyBonusLayer::createWithDelegate(nullptr));
+    tap("DailyBonusLayer/item_now.png");
+    tap("DailyBonusLayer/retry_font_on_en.png");
+    stage.wait(3);
+    EXPECT_TRUE(find("DailyBonusLayer/loading.png"));
+    EXPECT_FALSE(find("DailyBonusLayer/retry_font_on_en.png"));
+    EXPECT_EQ(gameUser().getCoin(), GameUser::kStartCoins);
+}
+
+TEST_F(Rewards, AWheelThatLeavesTheStageWhileTurningPaysOnce) {
+    gameUser().setUnlockLevel(10);
+    const auto wheel = open(RouletteAlert::create(RouletteAlertAutoPop::Player));
+    EXPECT_TRUE(find("RouletteLayer/loading_en.png"));
+    for (int report = 0; report < 2; ++report)
+        NotificationCenter::shared().post(korvane::kNotificationVideoAdsCompleted);
+    stage.wait(1);
+    EXPECT_EQ(gameUser().getCoin(), GameUser::kStartCoins);
+
+    wheel->removeFromParent();
+    NotificationCenter::shared().post(kNotificationApplicationDidEnterBackground);
+    const DataSource saved;
+    EXPECT_EQ(saved.getGameUser()->getCoin(), GameUser::kStartCoins + 5);
+    EXPECT_EQ(saved.getGameUser()->getWatchVideoForSpinTimes(), 1);
+}
+
+} // namespace
