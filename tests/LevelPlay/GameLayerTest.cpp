@@ -236,6 +236,31 @@ TEST_F(GameLayerTest, ABoosterIsFreeOnlyOnTheLevelThatTeachesIt) {
     EXPECT_EQ(fire->getCount(), 1);
 }
 
+TEST_F(GameLayerTest, TheStripAgreesWithTheShooterHoweverFastABoosterIsClicked) {
+    Prop* fire = user.getPropWithID(BoostType::Fire);
+    fire->setCount(2);
+    play();
+    const int before = shots();
+    const auto isArmed = [this] { return scene().board->getReadyBubbleProps() == BoostType::Fire; };
+    for (const int stepsBetween : {0, 1, 5, 11, 17, 30}) {
+        for (int click = 0; click < 3; ++click) {
+            layer->clickBooster(BoostType::Fire);
+            stage.step(stepsBetween);
+        }
+        stage.wait(1);
+        EXPECT_EQ(scene().bar->isUseBoosterNow(), isArmed()) << stepsBetween;
+        if (isArmed()) back();
+        EXPECT_FALSE(find("BoosterInLayer/fire_content_en.png"));
+        EXPECT_EQ(shots(), before);
+    }
+
+    press("BoosterInLayer/booster_fire_on.png");
+    stage.tap(winSize().center());
+    stage.wait(1);
+    EXPECT_EQ(fire->getCount(), 1);
+    EXPECT_FALSE(scene().bar->isArmed());
+}
+
 TEST_F(GameLayerTest, TheScoreCountsUpToItsTargetAndStarsLightAsTheyLand) {
     config.setOneStarScore(100);
     config.setTwoStarScore(199);
