@@ -261,6 +261,22 @@ TEST_F(GameLayerTest, TheStripAgreesWithTheShooterHoweverFastABoosterIsClicked) 
     EXPECT_FALSE(scene().bar->isArmed());
 }
 
+TEST_F(GameLayerTest, FullEnergyLeavesTheShooterFreeWhenTheTaughtBoosterIsNotTaken) {
+    for (const bool isArmedAndCancelled : {false, true}) {
+        enter({"4"});
+        layer->setIsNeedHelp(true);
+        waitForShooter();
+        if (isArmedAndCancelled) {
+            press("BoosterInLayer/booster_fire_on.png");
+            back();
+        }
+        stage.wait(3);
+        stage.tap(winSize().center());
+        stage.wait(0.5f);
+        EXPECT_TRUE(layer->getIsHaveShotBubble()) << isArmedAndCancelled;
+    }
+}
+
 TEST_F(GameLayerTest, TheScoreCountsUpToItsTargetAndStarsLightAsTheyLand) {
     config.setOneStarScore(100);
     config.setTwoStarScore(199);

@@ -247,6 +247,8 @@ void Shooter::backReadyWaitCallBack() {
 
 bool Shooter::isEnergyShotDue() const {
     const Bubble* ready = getReadyBubble();
+    // A booster that is being taught has the first shot.
+    if (board_.delegate.getIsNeedHelp()) return false;
     return board_.energy.getIsEnergyFull() && board_.boosters.getHelpOrVideoProps() == BoostType::None && ready &&
            ready->has(BubbleProps::None);
 }
