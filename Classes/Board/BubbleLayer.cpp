@@ -204,6 +204,13 @@ Point BubbleLayer::getPointWithBubbleLayer(Point point) const {
     return board_->guide.getPointWithBubbleLayer(point);
 }
 
+engine::Point BubbleLayer::getTaughtCellPoint(int cell) const {
+    constexpr int kShortestLevel = 8;
+    const int furtherPairs = std::max(0, getLineIndexOfBottomBubble() - kShortestLevel) / 2;
+    const BubblePage& page = board_->page;
+    return page.toScreen(page.centreOf(cell + furtherPairs * rules::kPairCells));
+}
+
 void BubbleLayer::createHelpAlertLayer() {
     board_->hints.createHelpAlertLayer();
 }

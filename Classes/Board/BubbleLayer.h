@@ -94,6 +94,8 @@ public:
     void setDirectRotation(float angle);
     /// From the space of the aiming arrow to the world.
     engine::Point getPointWithBubbleLayer(engine::Point point) const;
+    /// Where a cell of a level of eight or nine lines is in the world, counted from the bottom of a taller level.
+    engine::Point getTaughtCellPoint(int cell) const;
     void createHelpAlertLayer();
     void removeHelpShadowLayer();
     void setIsShowLeadLight(bool isShown);

@@ -205,6 +205,10 @@ Point GameLayer::getPointWithBubbleLayer(Point point) const {
     return scene_->board->getPointWithBubbleLayer(point);
 }
 
+Point GameLayer::getTaughtCellPoint(int cell) const {
+    return scene_->board->getTaughtCellPoint(cell);
+}
+
 // For the board
 
 void GameLayer::doGameLayerAction(GameLayerAction action) {

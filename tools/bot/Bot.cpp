@@ -18,6 +18,7 @@ constexpr int kPatienceFrames = 90 * 60;
 /// A board can look at rest for a moment between two effects.
 constexpr int kCalmFrames = 8;
 constexpr int kMostRefusals = 12;
+constexpr int kFirstPageLeavingFrames = 30;
 
 Point shooterPoint() {
     return korvane::resPoint({390, 290}, {778, 460});
@@ -99,6 +100,11 @@ bool Bot::takeTurn() {
 void Bot::answerTutorial(int attempt) {
     // The refused touch has finished a page's text, and the next closes most pages.
     if (attempt < 3) return;
+    if (board_.currentLevel == 1) {
+        tap({board_.metrics.windowWidth / 2, board_.metrics.windowHeight / 2 - korvane::resNumber(205, 350)});
+        for (int frame = 0; frame < kFirstPageLeavingFrames; ++frame) step_();
+        return;
+    }
     if (!board_.delegate.getIsNeedHelp()) {
         tap(shooterPoint());
         return;

@@ -16,6 +16,8 @@
 #include "LevelPlay/GameLayer.h"
 #include "LevelPlay/Hud/BoosterInLayer.h"
 #include "LevelPlay/Scene/LevelScene.h"
+#include "LevelPlay/Tutorial/HelpAlertLayer.h"
+#include "LevelPlay/Tutorial/HelpStepLayer.h"
 
 using namespace engine;
 
@@ -122,10 +124,20 @@ void LevelDialogs::createBoostsHelpAlert(BoostsHelpAlert::Type type) {
     BoostsHelpAlert::createWithDelegate(&scene_.layer, type)->showInNode(&scene_.layer);
 }
 
-void LevelDialogs::showHelp(int) {}
+void LevelDialogs::showHelp(int step) {
+    GameLayer& layer = scene_.layer;
+    if (step != HelpStepLayer::kStep) {
+        removeHelpPage();
+        HelpAlertLayer::createWithStepDelegate(step, &layer, FromType::Level)->showInNode(&layer);
+    } else if (!ui::isOpen<HelpStepLayer>(layer)) {
+        HelpStepLayer::createWithDelegate(&layer)->showInNode(&layer);
+    }
+}
 
 bool LevelDialogs::removeHelpPage() {
-    return false;
+    auto* page = ui::openDialog<HelpAlertLayer>(scene_.layer);
+    ui::removeDialog(page);
+    return page != nullptr;
 }
 
 void LevelDialogs::onBackKey() {
@@ -136,6 +148,10 @@ bool LevelDialogs::closeTopmostDialog() {
     const GameLayer& layer = scene_.layer;
     auto* kitDialog = ui::openDialog<KRAlertBase>(layer);
     if (kitDialog && kitDialog->keyBackPressed()) return true;
+    if (auto* firstPage = ui::openDialog<HelpStepLayer>(layer)) {
+        firstPage->playButtonCallBack();
+        return true;
+    }
     if (scene_.bar->isArmed()) {
         scene_.bar->cancleMenuCallBack();
         return true;
@@ -145,7 +161,7 @@ bool LevelDialogs::closeTopmostDialog() {
         return true;
     }
     if (auto* offer = ui::openDialog<OutOfBubbleLayer>(layer)) {
-        offer->exitItemCallBack();
+        if (!ui::isOpen<HelpAlertLayer>(layer)) offer->exitItemCallBack();
         return true;
     }
     return ui::closeIfOpen<SidePanelAlert>(layer) || ui::closeIfOpen<BeginBubbleAlert>(layer) || kitDialog;

@@ -21,12 +21,12 @@
 #include "LevelPlay/GameLayer.h"
 #include "LevelPlay/Hud/BoosterInLayer.h"
 #include "LevelPlay/Scene/LevelScene.h"
+#include "LevelPlay/Tutorial/HelpPages.h"
+#include "LevelPlay/Tutorial/HelpStepLayer.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr int kPlayOnHelpStep = -1;
 
 template <class Dialog>
 bool is(const Node* alert) {
@@ -119,7 +119,7 @@ void LevelReports::playOnOfferSent(int code) {
     using enum OutOfBubbleLayer::Code;
     switch (static_cast<OutOfBubbleLayer::Code>(code)) {
         case DidShow:
-            if (OutOfBubbleLayer::checkWhetherNeedHelp()) scene_.dialogs.showHelp(kPlayOnHelpStep);
+            if (OutOfBubbleLayer::checkWhetherNeedHelp()) scene_.dialogs.showHelp(HelpPage::kPlayOnStep);
             return scene_.layer.setBackKeyEnabled(true);
         case PlayOn:
             return scene_.ending.playOn(false);
@@ -152,6 +152,8 @@ void LevelReports::didDismiss(AlertInfoBase* alert) {
         livesShopWent();
     } else if (is<BeginBubbleAlert>(alert)) {
         leaveForMap();
+    } else if (is<HelpStepLayer>(alert)) {
+        board.createHelpAlertLayer();
     } else if (is<SidePanelAlert>(alert)) {
         layer.setBackKeyEnabled(true);
         if (auto* start = ui::openDialog<BeginBubbleAlert>(layer)) start->showWhenLevelAlertClose();

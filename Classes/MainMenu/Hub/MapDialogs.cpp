@@ -15,6 +15,7 @@
 #include "Dialogs/Shop/PurchaseSuccessAlert.h"
 #include "Foundation/Save/DataSource.h"
 #include "Foundation/Sound/GameSound.h"
+#include "LevelPlay/Tutorial/HelpAlertLayer.h"
 #include "MainMenu/MainMenuLayer.h"
 
 using namespace engine;
@@ -120,12 +121,17 @@ void MapDialogs::showConsentAlert() {
     scene_.setBackKeyEnabled(false);
 }
 
-void MapDialogs::createHelpLayerWithStep(int) {}
+void MapDialogs::createHelpLayerWithStep(int step) {
+    removeHelpLayer();
+    HelpAlertLayer::createWithStepDelegate(step, &reports_, FromType::Map)->showInNode(&scene_);
+}
 
-void MapDialogs::removeHelpLayer() {}
+void MapDialogs::removeHelpLayer() {
+    ui::removeDialog(ui::openDialog<HelpAlertLayer>(scene_));
+}
 
 bool MapDialogs::isHelpLayerShown() const {
-    return false;
+    return isOpen<HelpAlertLayer>();
 }
 
 template <class Dialog, class Close>

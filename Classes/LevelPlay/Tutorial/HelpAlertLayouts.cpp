@@ -1,0 +1,161 @@
+// Where each form of page puts its parts, and which touch it lets through.
+
+#include <algorithm>
+
+#include "Board/BoardLayout.h"
+#include "Dialogs/Common/Widgets.h"
+#include "KRKit/Resolution/ResValue.h"
+#include "LevelPlay/GameLayer.h"
+#include "LevelPlay/Tutorial/HelpAlertLayer.h"
+#include "LevelPlay/Tutorial/HelpPages.h"
+#include "engine/scene/View.h"
+
+using namespace engine;
+using namespace korvane;
+
+namespace {
+
+// Plain menus are asked at -128, and those of dialogs at -149.
+constexpr int kBehindMenus = -127;
+constexpr int kBeforeMenus = -129;
+constexpr int kBeforeDialogs = -153;
+
+constexpr int kStartBoosterSteps[] = {10, 15, 40, 45};
+constexpr int kBankShotDots = 15;
+
+/// Dialogs are centred, so heights on them are measured down from the middle of the window.
+Point fromMiddle(Point point) {
+    return {point.x, winSize().height / 2 - point.y};
+}
+
+Rect fromMiddle(Rect rect) {
+    rect.origin = fromMiddle(rect.origin);
+    return rect;
+}
+
+Rect startBoosterHole(int slot) {
+    switch (slot) {
+        case 0:
+            return fromMiddle(resRect({88, 180, 144, 148}, {220, 324, 280, 280}));
+        case 1:
+            return fromMiddle(resRect({238, 180, 144, 148}, {490, 324, 280, 280}));
+        case 2:
+            return resRect({388, 494, 144, 148}, {784, 792, 244, 244});
+        default:
+            return resRect({538, 494, 144, 148}, {1038, 792, 244, 244});
+    }
+}
+
+} // namespace
+
+void HelpAlertLayer::initLayer() {
+    if (!page_) return;
+    using enum HelpPage::Form;
+    switch (page_->form) {
+        case Spotlight:
+        case Copies:
+        case Text:
+            return createStepBoardLayer();
+        case Swap:
+            return createStepSwitchBubbleLayer();
+        case BankShot:
+            return createStepUseWallLayer();
+        case StartBooster:
+            return createStepBeginBoosterLayer(step_);
+        case BarBooster:
+            return createStepHelpBoostsLayer(step_);
+        case PlayOn:
+            return createStepFailedLayer();
+    }
+}
+
+void HelpAlertLayer::createStepBoardLayer() {
+    Point place;
+    for (const HelpPage::Cell& cell : page_->cells) {
+        place = level_->getTaughtCellPoint(cell.index);
+        for (const char* frame : {cell.copy, cell.cover}) {
+            if (frame) ui::put(this, frame, place)->setScale(cell.scale);
+        }
+    }
+    if (page_->form == HelpPage::Form::Spotlight) {
+        addSpotlight(place, phoneOrTablet(21, 28) * page_->discScale, 120);
+    } else {
+        addShadow();
+    }
+
+    // The tutor keeps below the bubbles, which hang from the top of the window, and below the arrow.
+    float height = winSize().height - resNumber(810, 1330);
+    if (!page_->cells.empty()) {
+        const Point tip = place + resPoint(page_->arrow.phone, page_->arrow.tablet);
+        addArrow(Arrow::Up, tip);
+        height = std::min(height, tip.y - resNumber(235, 380));
+    }
+    const Point row{0, height};
+    if (page_->speech == HelpPage::Speech::RightUp) {
+        addTutor(row + resPoint({630, 154}, {1316, 242}), row + resPoint({296, 0}, {644, 0}));
+    } else {
+        const bool isBelow = page_->speech == HelpPage::Speech::LeftDown;
+        const Point head = isBelow ? resPoint({138, -173}, {274, -166}) : resPoint({128, 160}, {274, 242});
+        addTutor(row + head, row + resPoint({460, 0}, {954, 0}));
+    }
+}
+
+void HelpAlertLayer::createStepSwitchBubbleLayer() {
+    setTouchPriority(kBehindMenus);
+    hole_ = resRect({304, 198, 172, 182}, {635, 311, 286, 300});
+    addSpotlight({winSize().width / 2, resNumber(298, 455)}, resNumber(110, 190), 180);
+    addTutor(resPoint({630, 844}, {1316, 1322}), resPoint({296, 690}, {644, 1080}));
+    addArrow(Arrow::Down, resPoint({384, 416}, {768, 660}));
+    addFinger(resPoint({521, 184}, {1018, 255}));
+}
+
+void HelpAlertLayer::createStepUseWallLayer() {
+    addShadow();
+    addTutor(resPoint({620, 893}, {1270, 1498}), resPoint({276, 1035}, {616, 1660}));
+
+    level_->setBubbleRotation(static_cast<float>(resInt(-70, -90)));
+    const float wall = makeBoardMetrics().leftWall;
+    for (int index = 1; index < kBankShotDots; ++index) {
+        Sprite* dot = ui::picture("GameLayer/line_point_2.png");
+        Point place =
+            level_->getPointWithBubbleLayer({dot->getContentCenter().x, static_cast<float>(index * resInt(55, 90))});
+        if (place.x < wall) place.x = 2 * wall - place.x;
+        ui::put(this, dot, place, kShadowZOrder);
+    }
+}
+
+void HelpAlertLayer::createStepBeginBoosterLayer(int step) {
+    setTouchPriority(kBeforeDialogs);
+    const auto slot = static_cast<int>(std::ranges::find(kStartBoosterSteps, step) - kStartBoosterSteps);
+    // In a level there is no dialog whose answer would end the first of these pages.
+    if (slot > 0 || opener_ == FromType::Map) hole_ = startBoosterHole(slot);
+
+    addTutor(fromMiddle(resPoint({630, -260}, {1270, -430})), fromMiddle(resPoint({290, -110}, {604, -224})));
+    addArrow(Arrow::Up, fromMiddle(resPoint({148 * slot + 158, 230}, {270 * slot + 360, 374})));
+    addFinger(fromMiddle(resPoint({148 * slot + 295, 250}, {258 * slot + 610, 424})));
+}
+
+int HelpAlertLayer::getBoosterHelpArrowPoint() const {
+    constexpr std::pair<int, BoostType> kTaught[] = {
+        {13, BoostType::Fire}, {17, BoostType::Lightning}, {20, BoostType::MagicBall}};
+    for (const auto& [step, boost] : kTaught) {
+        if (step == step_) return toInt(boost);
+    }
+    return toInt(BoostType::Color);
+}
+
+void HelpAlertLayer::createStepHelpBoostsLayer(int step) {
+    setTouchPriority(kBeforeMenus);
+    const auto id = static_cast<float>(getBoosterHelpArrowPoint());
+    hole_ = resRect({147 * id - 642, 0, 100, 120}, {260 * id - 1120, 0, 146, 146});
+    level_->showShadowLayer(true, step);
+    addTutor(resPoint({138, 650}, {274, 1084}), resPoint({460, 823}, {954, 1250}));
+    addArrow(Arrow::Down, resPoint({147 * id - 632, 108}, {260 * id - 1043, 145}));
+}
+
+void HelpAlertLayer::createStepFailedLayer() {
+    setTouchPriority(kBeforeDialogs);
+    hole_ = fromMiddle(resRect({172, 180, 480, 136}, {314, 283, 998, 236}));
+    addTutor(fromMiddle(resPoint({138, -180}, {274, -330})), fromMiddle(resPoint({460, -333}, {954, -504})));
+    addArrow(Arrow::Up, fromMiddle(resPoint({384, 200}, {768, 298})));
+}

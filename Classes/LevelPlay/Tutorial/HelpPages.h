@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+/// What the tutorial shows at one step. A step has the number of the level that it belongs to.
+struct HelpPage {
+    /// The step of the hint over the first play-on offer.
+    static constexpr int kPlayOnStep = -1;
+
+    enum class Form { Spotlight, Copies, Text, Swap, BankShot, StartBooster, BarBooster, PlayOn };
+    /// The corner of the speech bubble at which the tutor sits. A roomy bubble is a little taller.
+    enum class Speech { LeftUp, LeftUpRoomy, LeftDown, RightUp, RightDown };
+
+    /// A cell of a level of eight or nine lines. Taller levels hold the same bubble as far from their bottom.
+    struct Cell {
+        int index;
+        /// The frame that is drawn there above the shadow, and one to cover it.
+        const char* copy = nullptr;
+        const char* cover = nullptr;
+        float scale = 1;
+    };
+
+    /// Pixels from the last cell to the arrow's tip.
+    struct Offset {
+        engine::Point phone;
+        engine::Point tablet;
+    };
+
+    int step;
+    const char* textKey;
+    Form form;
+    Speech speech;
+    std::vector<Cell> cells = {};
+    Offset arrow = {};
+    /// Of the spotlight's disc.
+    float discScale = 1;
+
+    static std::span<const HelpPage> all();
+    /// Null for a step without a page.
+    static const HelpPage* find(int step);
+};

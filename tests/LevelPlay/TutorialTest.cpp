@@ -1,0 +1,133 @@
+#include "Board/Board.h"
+#include "Board/BubbleLayer.h"
+#include "Dialogs/Common/SharedDialogs.h"
+#include "Foundation/App/GameKitDelegate.h"
+#include "Foundation/Config/LevelCfg.h"
+#include "Foundation/Save/GameUser.h"
+#include "KRKit/KRSupport/KRLabelBMFont.h"
+#include "KRKit/Resolution/ResValue.h"
+#include "LevelPlay/GameLayer.h"
+#include "LevelPlay/Hud/BoosterInLayer.h"
+#include "LevelPlay/Scene/LevelScene.h"
+#include "LevelPlay/Tutorial/HelpAlertLayer.h"
+#include "LevelPlay/Tutorial/HelpPages.h"
+#include "LevelPlay/Tutorial/HelpStepLayer.h"
+#include "engine/scene/Scene.h"
+#include "tests/Dialogs/DialogStage.h"
+
+using namespace engine;
+using namespace korvane;
+
+namespace {
+
+/// From pixels of the 768x1280 screen.
+Point at(float x, float y) {
+    return resPoint({x, y}, {});
+}
+
+class Tutorial : public test::DialogStage {
+protected:
+    static constexpr int kLevelWithoutPage = 19;
+
+    Tutorial() {
+        GameKitDelegate::install();
+        gameUser().setIsHaveConsentGDPR(true);
+    }
+
+    /// Until the shooter is ready, which is when the level's page opens.
+    void enter(int level) {
+        const GameMode mode = GameConfig::sharedGameConfig()->getLevelCfgWithLevel(level)->getGameMode();
+        layer = GameLayer::createWithBoostsAndLevel(level, nullptr, mode);
+        Director::shared().replaceScene(Scene::createWith(layer));
+        for (int step = 0; step < 30 * 60 && !scene().bar->isMenuEnabled(); ++step) stage.step();
+    }
+    void touch(Point point) {
+        stage.tap(point);
+        stage.wait(1);
+    }
+
+    LevelScene& scene() const { return layer->getLevelScene(); }
+    HelpAlertLayer* page() const { return ui::openDialog<HelpAlertLayer>(*layer); }
+    int shots() const { return scene().board->getBubbleTimeNumber(); }
+
+    GameLayer* layer = nullptr;
+};
+
+TEST_F(Tutorial, EveryPageThatAsksForNothingClosesAtATapWhichShootsNothing) {
+    enter(kLevelWithoutPage);
+    const int allowance = shots();
+    std::vector<int> steps{10, 14, 999};
+    for (const HelpPage& candidate : HelpPage::all()) {
+        using enum HelpPage::Form;
+        const HelpPage::Form form = candidate.form;
+        if (form == Spotlight || form == Copies || form == Text || form == BankShot) steps.push_back(candidate.step);
+    }
+    for (const int step : steps) {
+        layer->createHelpLayerWithStep(step);
+        stage.wait(1);
+        ASSERT_TRUE(page()) << step;
+        touch(at(384, 900));
+        ASSERT_FALSE(page()) << step;
+    }
+    EXPECT_EQ(shots(), allowance);
+}
+
+TEST_F(Tutorial, APageWithAHoleLetsThroughOnlyATouchInItAndOnlyOnceItsTextIsTyped) {
+    const std::pair<int, Point> holes[] = {{2, at(390, 290)},  {11, at(260, 50)},  {13, at(407, 50)},
+                                           {17, at(554, 50)},  {20, at(701, 50)},  {15, at(310, 530)},
+                                           {40, at(460, 560)}, {45, at(610, 560)}, {-1, at(384, 530)}};
+    for (const auto& [step, hole] : holes) {
+        gameUser().getPropWithID(BoostType::Color)->setCount(1);
+        enter(kLevelWithoutPage);
+        const int allowance = shots();
+        layer->createHelpLayerWithStep(step);
+        stage.tap(hole);
+        touch(at(384, 900));
+        ASSERT_TRUE(page()) << step;
+        EXPECT_EQ(shots(), allowance) << step;
+
+        touch(hole);
+        EXPECT_FALSE(page()) << step;
+        if (step == 11) {
+            EXPECT_TRUE(scene().bar->isArmed());
+        }
+    }
+}
+
+TEST_F(Tutorial, EveryPageHasATextInEveryLanguageThatNeedsNoWrapping) {
+    enter(kLevelWithoutPage);
+    for (const LanguageNames& language : kLanguages) {
+        KRLanguageHelper::setCurrentLanguage(language.type);
+        for (const HelpPage& each : HelpPage::all()) {
+            layer->createHelpLayerWithStep(each.step);
+            const std::string text = page()->getDescriptionString();
+            const Node* label = find(text);
+            ASSERT_TRUE(label && !text.empty()) << language.code << " " << each.step;
+
+            const Size shown = label->getContentSize();
+            EXPECT_LE(shown.width, resNumber(490, 0)) << text;
+            EXPECT_LE(shown.height, resNumber(188, 0)) << text;
+            if (auto* letters = dynamic_cast<KRLabelBMFont*>(const_cast<Node*>(label))) {
+                letters->setWidth(KRLabelBMFont::kNoWrapping);
+                EXPECT_EQ(letters->getContentSize().height, shown.height) << text;
+            }
+            stage.step();
+        }
+    }
+}
+
+TEST_F(Tutorial, TheFirstPageLeavesByItsButtonOrTheBackKeyAndThenTheBoardShowsHowToAim) {
+    for (const bool byKey : {false, true}) {
+        enter(1);
+        stage.wait(1);
+        touch(at(384, 1100));
+        ASSERT_TRUE(ui::isOpen<HelpStepLayer>(*layer));
+        EXPECT_FALSE(find("GameLayer/arrow_finger.png"));
+        for (int press = 0; press < 2; ++press) byKey ? stage.back() : stage.tap(at(384, 435));
+        stage.wait(0.5f);
+        EXPECT_FALSE(ui::isOpen<HelpStepLayer>(*layer));
+        EXPECT_TRUE(find("GameLayer/arrow_finger.png"));
+    }
+}
+
+} // namespace
