@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Editor/EditMainLayer.h"
 #include "Foundation/App/SceneRouter.h"
 #include "LevelPlay/GameLayer.h"
 #include "MainMenu/MainMenuLayer.h"
@@ -13,4 +14,5 @@ protected:
     engine::Scene* makeMapScene(MainMenuAlertType arrival, int level, bool withLoading) override {
         return MainMenuLayer::sceneWithMainType(arrival, level, withLoading);
     }
+    engine::Scene* makeEditorScene() override { return EditMainLayer::scene(); }
 };

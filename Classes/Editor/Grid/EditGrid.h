@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "Editor/Cells/BubbleMenuSprite.h"
+#include "KRKit/KRSupport/KRScrollLayer.h"
+#include "engine/input/Menu.h"
+
+/// The scrolling grid of the editing screen, with its selection and its row tools. Between operations every index up
+/// to the end of the last line has a cell, and every line has its "--" and "++".
+class EditGrid : public engine::Node {
+public:
+    using Cells = std::map<int, engine::RefPtr<BubbleMenuSprite>>;
+
+    struct Listener {
+        std::function<void(BubbleMenuSprite& cell)> cellTapped;
+        std::function<void()> linesChanged;
+    };
+
+    static EditGrid* create(engine::Size size, Listener listener) {
+        return engine::make<EditGrid>(size, std::move(listener));
+    }
+    EditGrid(engine::Size size, Listener listener);
+
+    /// By index.
+    const Cells& getBubbleDic() const { return bubbleDic_; }
+    /// Replaces the cell that had the index. After the last of a batch, call completeLines.
+    BubbleMenuSprite& addCell(int index, BubbleColor kind);
+    /// Fills the gaps with hidden cells, and brings labels, places and the scrolling range up to date.
+    void completeLines();
+    /// The place depends on the kind too: a drum sits between two lines.
+    void placeCell(BubbleMenuSprite& cell) const;
+
+    /// The highest index with a cell, and with a shown cell; 0 when there is none.
+    int getLastIndex() const;
+    int getIndexOfLastBubble() const;
+    int getLineIndexOfBottomBubble() const;
+
+    /// Null when there is none.
+    BubbleMenuSprite* getSelectedCell() const { return selected_; }
+    void select(BubbleMenuSprite& cell);
+    void clearSelection();
+
+    /// Appends a blue line, and scrolls to it.
+    void addRowCallBack();
+    void lessRowCallBack();
+    /// Removes the line and the next, so that those below keep their shape.
+    void lessTwoLinesAction(int line);
+    /// Inserts blue lines before the line. After a single one, the cells below flow into lines of the other length.
+    void addTwoLinesAction(int line);
+
+    bool getShowAddLess() const { return showAddLess_; }
+    void addLessShowAction();
+    bool getAddOneLine() const { return addOneLine_; }
+    void addOneTwoAction() { addOneLine_ = !addOneLine_; }
+
+private:
+    /// What a line shows besides its cells. It stays in place while cells move through it.
+    struct LineParts {
+        engine::RefPtr<engine::Node> sockets;
+        engine::RefPtr<engine::MenuItem> lessLabel;
+        engine::RefPtr<engine::MenuItem> addLabel;
+    };
+
+    int lineCount() const;
+    void removeCell(int index);
+    void moveCell(int from, int to);
+    void addRow(int afterLine);
+    void lessRow(int line);
+    LineParts initAddLessLabels(int line);
+    void refreshLineParts();
+    void refreshScrollRange();
+
+    Listener listener_;
+    engine::RefPtr<korvane::KRScrollLayer> scrollLayer_;
+    engine::RefPtr<engine::Menu> cellMenu_;
+    Cells bubbleDic_;
+    std::vector<LineParts> lines_;
+    engine::RefPtr<BubbleMenuSprite> selected_;
+    engine::RefPtr<engine::Node> selectionMarker_;
+    bool showAddLess_ = false;
+    bool addOneLine_ = false;
+};
