@@ -23,8 +23,8 @@ int main(int argc, char** argv) {
         // The editor unlocks every level, which must not happen to the player's save.
         if (dataFolder.empty()) dataFolder = DataFolder::defaultPath() + (editor ? "-editor" : "");
         SceneRouter::setStartsInEditor(editor);
-        DesktopShell shell({.dataFolder = dataFolder,
-                            .size = size.empty() ? std::nullopt : std::optional(parseFrameSize(size))});
+        DesktopShell shell(
+            {.dataFolder = dataFolder, .size = size.empty() ? std::nullopt : std::optional(parseFrameSize(size))});
         shell.run();
         return EXIT_SUCCESS;
     } catch (const std::runtime_error& error) {

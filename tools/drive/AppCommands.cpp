@@ -1,7 +1,7 @@
 // Time, the life cycle, and how the sandbox store, the videos and the alerts answer.
 
-#include "engine/core/Random.h"
 #include "Foundation/App/SceneRouter.h"
+#include "engine/core/Random.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Driver.h"
 
@@ -43,7 +43,8 @@ const CommandTable commands = {
     {"store", "buy|cancel|fail|ask", "how purchases end from now on; ask shows the question", store},
     {"video", "watch|skip|none|ask", "how videos end from now on; ask shows the stand-in", video},
     {"alert", "ok|ask", "whether system alerts close by themselves", alert},
-    {"--editor", "", "Go from the splash to the level editor", [](Driver&, Arguments&) { SceneRouter::setStartsInEditor(true); }},
+    {"--editor", "", "Go from the splash to the level editor",
+     [](Driver&, Arguments&) { SceneRouter::setStartsInEditor(true); }},
 };
 
 } // namespace

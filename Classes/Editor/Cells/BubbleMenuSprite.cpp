@@ -19,15 +19,12 @@ constexpr float kFlyRaise = 16;
 constexpr float kLabelSize = 20;
 
 constexpr std::pair<BubbleColor, const char*> kColorNames[] = {
-    {BubbleColor::None, "Black"},         {BubbleColor::Pink, "Pink"},
-    {BubbleColor::Red, "Red"},            {BubbleColor::Yellow, "Yell"},
-    {BubbleColor::Blue, "Blue"},          {BubbleColor::Purple, "Purp"},
-    {BubbleColor::Green, "Green"},        {BubbleColor::LightBomb, "Light"},
-    {BubbleColor::Bomb, "Bomb"},          {BubbleColor::ThreeMoreShots, "Add3"},
-    {BubbleColor::Rocket0, "RLeft"},      {BubbleColor::Rocket60, "RLeftUp"},
-    {BubbleColor::Rocket120, "RRightUp"}, {BubbleColor::Rocket180, "RRight"},
-    {BubbleColor::Quimbs, "Quimbs"},      {BubbleColor::OneMoreShot, "Add1"},
-    {BubbleColor::OneFewerShot, "Less1"}, {BubbleColor::Paint, "Paint"},
+    {BubbleColor::None, "Black"},          {BubbleColor::Pink, "Pink"},          {BubbleColor::Red, "Red"},
+    {BubbleColor::Yellow, "Yell"},         {BubbleColor::Blue, "Blue"},          {BubbleColor::Purple, "Purp"},
+    {BubbleColor::Green, "Green"},         {BubbleColor::LightBomb, "Light"},    {BubbleColor::Bomb, "Bomb"},
+    {BubbleColor::ThreeMoreShots, "Add3"}, {BubbleColor::Rocket0, "RLeft"},      {BubbleColor::Rocket60, "RLeftUp"},
+    {BubbleColor::Rocket120, "RRightUp"},  {BubbleColor::Rocket180, "RRight"},   {BubbleColor::Quimbs, "Quimbs"},
+    {BubbleColor::OneMoreShot, "Add1"},    {BubbleColor::OneFewerShot, "Less1"}, {BubbleColor::Paint, "Paint"},
     {BubbleColor::BlackHole, "BHole"},
 };
 

@@ -43,7 +43,8 @@ const char* modeKey(GameMode mode) {
 } // namespace
 
 LevelSettings::LevelSettings(const LevelCfg& level)
-    : gameMode_(playable(level.getGameMode())), isContainColor_(level.getIsContainInitColor()),
+    : gameMode_(playable(level.getGameMode())),
+      isContainColor_(level.getIsContainInitColor()),
       isHardMode_(level.getIsHardMode()) {
     addSwitches();
     initEditBox(level);
