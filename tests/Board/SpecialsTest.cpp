@@ -207,12 +207,16 @@ TEST(Specials, ALandingClosesWhenItsMatchSendsTheTouchedBombFlying) {
     EXPECT_EQ(stage.rows(), (BoardRows{")", " *w"}));
 }
 
-TEST(Specials, NoTwoFlyersTakeTheSameCell) {
+TEST(Specials, AFlockFillsTheLineBelowTheBoardBeforeItStartsAnother) {
     BoardStage stage;
+    stage.start({"B B B . R R R", " . . . Yw", ". . . Yw Yw"});
+    stage.play(Red, 16);
+    EXPECT_EQ(stage.rows(), (BoardRows{"B B B", " Yw Yw Yw"}));
+    EXPECT_EQ(stage.reports.score, 4 * 15);
+
     stage.start({"B . . . R R R", " . . . Yw", ". . . Yw Yw"});
     stage.play(Red, 16);
     EXPECT_EQ(stage.board().grid.getBubbles().size(), 4u);
-    EXPECT_EQ(stage.reports.score, 4 * 15);
 }
 
 TEST(Specials, TheLastShotEndsOnceWhenItsEffectsAreOver) {

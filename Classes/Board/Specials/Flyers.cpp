@@ -1,7 +1,6 @@
 #include "Board/Specials/Flyers.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 #include "Board/Board.h"
@@ -21,6 +20,19 @@ bool seeksOwnKind(BubbleColor kind) {
     constexpr int kPercent = 71;
     if (givesShots(kind) || kind == LightBomb || kind == Bomb || kind == Quimbs || kind == Paint) return false;
     return KRRandomHelper::randomInt(101) < kPercent;
+}
+
+/// Those of the free cells to which a path of free cells leads from below the last line.
+std::vector<int> checkWhetherValidInex(std::set<int> free, int lastLine) {
+    const auto belowBoard = free.lower_bound(rules::getFirstIndexOfLine(lastLine + 1));
+    std::vector<int> reached(belowBoard, free.end());
+    free.erase(belowBoard, free.end());
+    for (std::size_t next = 0; next < reached.size(); ++next) {
+        for (const int cell : rules::setNear(reached[next])) {
+            if (free.erase(cell)) reached.push_back(cell);
+        }
+    }
+    return reached;
 }
 
 } // namespace
@@ -43,6 +55,7 @@ void Flyers::doDropFlyBubblesAction() {
     if (board_.grid.empty()) return clearHeldBack();
     if (board_.quimbs.getQuimbsBombNumber() != 0) return;
     board_.shotChanges.changePropsBubbleStatus();
+    lastBubbleIndex_ = board_.grid.getIndexOfLastBubble();
     for (Bubble* flyer : std::exchange(dropFlyBubbles_, {}).list()) sendOff(*flyer);
 }
 
@@ -57,7 +70,11 @@ void Flyers::clearHeldBack() {
 }
 
 void Flyers::sendOff(Bubble& flyer) {
-    const std::vector<int> cells = getCanFlyToIndexArray(flyer.bubbleColor);
+    std::vector<int> cells = getCanFlyToIndexArray(flyer.bubbleColor);
+    if (cells.empty()) {
+        lastBubbleIndex_ = board_.grid.getIndexOfLastBubble();
+        cells = getCanFlyToIndexArray(flyer.bubbleColor);
+    }
     if (!cells.empty())
         return doBubbleFlyAction(flyer, cells[KRRandomHelper::randomInt(static_cast<int>(cells.size()))]);
     removeBubbleFlyDragon(flyer);
@@ -76,24 +93,21 @@ std::vector<int> Flyers::getCanFlyToIndexArray(BubbleColor kind) const {
 }
 
 std::vector<int> Flyers::findReachableCells() const {
-    const BubbleGrid& grid = board_.grid;
-    const int firstCell = board_.metrics.visibleRows() + 1;
+    const int lastLine = rules::getLineNumberWithIndex(lastBubbleIndex_);
+    const int firstCell = rules::getFirstIndexOfLine(std::max(1, lastLine - board_.metrics.visibleRows()));
     std::set<int> free;
-    for (const Bubble* bubble : grid.lowestLines(board_.metrics.bandLines())) {
-        for (const int cell : rules::setNear(bubble->tempIndex == rules::kNoCell ? bubble->index : bubble->tempIndex)) {
-            if (cell >= firstCell && !grid.at(cell) && !board_.rings.isTarget(cell)) free.insert(cell);
-        }
+    for (int cell = firstCell; cell <= lastBubbleIndex_; ++cell) {
+        if (const Bubble* bubble = board_.grid.at(cell))
+            checkBubbleAroundNoneIndex(bubble->tempIndex == rules::kNoCell ? cell : bubble->tempIndex, free);
     }
+    return checkWhetherValidInex(std::move(free), lastLine);
+}
 
-    const auto belowBoard = free.lower_bound(rules::getFirstIndexOfLine(grid.getLineIndexOfBottomBubble() + 1));
-    std::vector<int> reached(belowBoard, free.end());
-    free.erase(belowBoard, free.end());
-    for (std::size_t next = 0; next < reached.size(); ++next) {
-        for (const int cell : rules::setNear(reached[next])) {
-            if (free.erase(cell)) reached.push_back(cell);
-        }
+void Flyers::checkBubbleAroundNoneIndex(int index, std::set<int>& free) const {
+    for (const int cell : rules::setNear(index)) {
+        if (cell > board_.metrics.visibleRows() && !board_.grid.at(cell) && !board_.rings.isTarget(cell))
+            free.insert(cell);
     }
-    return reached;
 }
 
 void Flyers::doBubbleFlyAction(Bubble& flyer, int cell) {
@@ -128,6 +142,7 @@ void Flyers::flyToIndexFinished(Bubble& flyer) {
         return endFlight(flyer);
     }
     board_.grid.remove(flyer);
+    lastBubbleIndex_ = board_.grid.getIndexOfLastBubble();
     sendOff(flyer);
     if (board_.grid.empty()) board_.shot.bubbleAddCallBack();
 }

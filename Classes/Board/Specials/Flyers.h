@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "Board/BoardComponent.h"
 #include "Board/Grid/BubbleSet.h"
 
@@ -36,6 +38,8 @@ private:
     /// The free cells that can be reached from below the board; mostly those next to its own kind, if there are any.
     std::vector<int> getCanFlyToIndexArray(BubbleColor kind) const;
     std::vector<int> findReachableCells() const;
+    /// Adds the free cells around one.
+    void checkBubbleAroundNoneIndex(int index, std::set<int>& free) const;
     void doBubbleFlyAction(Bubble& flyer, int cell);
     void flyToIndexFinished(Bubble& flyer);
     void endFlight(Bubble& flyer);
@@ -43,4 +47,6 @@ private:
     BubbleSet dropFlyBubbles_;
     BubbleSet flying_;
     BubbleSet idling_;
+    /// The lowest bubble before a flock set off, so that it fills the line below and does not grow a tail.
+    int lastBubbleIndex_ = 0;
 };
