@@ -15,8 +15,12 @@ constexpr std::string_view kSpecials = "#o123x**LL<{}>CT+-QcpH?";
 class Draft {
 public:
     explicit Draft(engine::Random& random)
-        : random_(random), lines_(3 + below(14)), colors_(kColors.substr(0, 2 + below(3))), density_(10 + below(45)),
-          hasAnimals_(chance(30)), cells_(rules::getFirstIndexOfLine(lines_ + 1)) {
+        : random_(random),
+          lines_(3 + below(14)),
+          colors_(kColors.substr(0, 2 + below(3))),
+          density_(10 + below(45)),
+          hasAnimals_(chance(30)),
+          cells_(rules::getFirstIndexOfLine(lines_ + 1)) {
         for (int cell = 0; cell < std::ssize(cells_); ++cell) fill(cell);
         for (int rings = below(4); rings > 0; --rings) addRing(below(cells_.size()));
         for (int padlocks = below(4); padlocks > 0; --padlocks) addPadlock(below(cells_.size()));

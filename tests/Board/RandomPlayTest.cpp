@@ -31,7 +31,9 @@ public:
         while (waitForShooter()) {
             armSometimes();
             const bot::Orders orders{.skill = {.aimError = 3}, .seed = random_.nextInt(), .shotLimit = 1};
-            const bot::Result result = bot::Bot(stage_.board(), [this] { stage_.step(); }, orders).play();
+            const bot::Result result = bot::Bot(
+                                           stage_.board(), [this] { stage_.step(); }, orders)
+                                           .play();
             ASSERT_NE(result.outcome, bot::Outcome::Stuck) << result.fault << describe();
         }
     }

@@ -30,6 +30,7 @@ import archive
 
 OPERATORS = {"==": operator.eq, "!=": operator.ne, "<": operator.lt, "<=": operator.le, ">": operator.gt,
              ">=": operator.ge}
+DRAWING_COMMANDS = ("shot", "lose-context", "expect-draw-calls")
 
 
 class Failure(Exception):
@@ -90,7 +91,7 @@ class Scenario:
         if self.commands is None:
             return
         lines = [self.commands.get(number, "") for number in range(1, max(self.commands, default=0) + 1)]
-        draws = any(line.split()[0] in ("shot", "lose-context") for line in self.commands.values())
+        draws = any(line.split()[0] in DRAWING_COMMANDS for line in self.commands.values())
         command = [self.driver, "--data", self.folder, "--check-jni", *self.options, *([] if draws else ["--no-draw"]), "-"]
         run = subprocess.run(command, input="\n".join([*lines, "time"]), stdout=subprocess.PIPE, encoding="utf-8")
         print(run.stdout, end="", flush=True)

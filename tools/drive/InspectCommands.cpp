@@ -43,6 +43,12 @@ void stats(Driver&, Arguments&) {
            {"texture_bytes", Texture::totalBytes()}});
 }
 
+void expectDrawCalls(Driver&, Arguments& arguments) {
+    Director::shared().draw();
+    const int calls = Renderer::shared().drawCalls();
+    if (calls > arguments.integer()) throw ScriptError("the frame takes " + std::to_string(calls));
+}
+
 /// Waits until something is on screen, or gone from it, and no scene is fading.
 template <bool shown>
 void until(Driver& driver, Arguments& arguments) {
@@ -63,6 +69,7 @@ void expectExit(Driver&, Arguments&) {
 const CommandTable commands = {
     {"expect", "FRAME", "fail unless this is on screen", expect<true>},
     {"expect-no", "FRAME", "fail if this is on screen", expect<false>},
+    {"expect-draw-calls", "N", "fail if this frame takes more", expectDrawCalls},
     {"expect-exit", "", "fail unless the game has closed the app", expectExit},
     {"until", "FRAME [SECONDS]", "wait, 20 s at most, until this is on screen and no scene fades", until<true>},
     {"until-no", "FRAME [SECONDS]", "the same until it is gone", until<false>},

@@ -1,22 +1,41 @@
 // Entering a level directly.
 
+#include <filesystem>
+
 #include "Foundation/App/SceneRouter.h"
 #include "Foundation/Config/GameConfig.h"
 #include "Foundation/Config/LevelCfg.h"
 #include "Foundation/Save/DataSource.h"
 #include "Foundation/Save/GameUser.h"
+#include "engine/files/PropertyList.h"
 #include "engine/scene/Director.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Driver.h"
 
 namespace {
 
-void level(Driver& driver, Arguments& arguments) {
-    const int number = arguments.integer();
+LevelCfg* findLevel(Driver& driver, int number) {
     // The splash reads the levels.
     driver.waitUntil([] { return GameConfig::sharedGameConfig()->getLevelCfgWithLevel(1); }, 10);
-    const LevelCfg* cfg = GameConfig::sharedGameConfig()->getLevelCfgWithLevel(number);
+    LevelCfg* cfg = GameConfig::sharedGameConfig()->getLevelCfgWithLevel(number);
     if (!cfg) throw ScriptError("there is no level " + std::to_string(number));
+    return cfg;
+}
+
+void replaceLevel(Driver& driver, Arguments& arguments) {
+    const int number = arguments.integer();
+    const std::string file = arguments.word();
+    const engine::RefPtr<engine::Dictionary> record =
+        engine::plist::readDictionary(std::filesystem::absolute(file).string());
+    if (!record) throw ScriptError("cannot read " + file);
+    LevelCfg* cfg = findLevel(driver, number);
+    cfg->init(record);
+    cfg->setLevel(number);
+}
+
+void level(Driver& driver, Arguments& arguments) {
+    const int number = arguments.integer();
+    const LevelCfg* cfg = findLevel(driver, number);
 
     const auto isSettled = [] { return !engine::Director::shared().isChangingScene(); };
     driver.waitUntil(isSettled, 2);
@@ -32,6 +51,7 @@ void level(Driver& driver, Arguments& arguments) {
 const CommandTable commands = {
     {"level", "N [BOOSTERS]", "enter a level for free and with consent given; start boosters by id, such as 124",
      level},
+    {"replace-level", "N FILE.plist", "for this run, play a level file in the place of a level", replaceLevel},
 };
 
 } // namespace
