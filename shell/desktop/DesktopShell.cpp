@@ -4,9 +4,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/files/FileSystem.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/render/ImageFile.h"
@@ -34,13 +36,21 @@ Size comfortableSize() {
     return scale > 0 ? kDefaultFrameSize * scale : kDefaultFrameSize;
 }
 
+std::string windowFailure(const std::string& reason) {
+    return "Cannot open a window: " + reason +
+           ". Start the game from a desktop, with the graphics drivers of packages.txt.";
+}
+
 std::unique_ptr<Window> openWindow(Size size) {
+    // When the GL driver does not load, Xlib ends the process instead of letting the call fail.
+    static bool opening = true;
+    std::atexit([] {
+        if (opening) log("tarnwick: %s", windowFailure("no OpenGL ES 2.0").c_str());
+    });
     std::string error;
     auto window = Window::open({.title = "Tarnwick", .size = size}, &error);
-    if (!window) {
-        throw std::runtime_error("Cannot open a window: " + error +
-                                 ". Start the game from a desktop, with the graphics drivers of packages.txt.");
-    }
+    opening = false;
+    if (!window) throw std::runtime_error(windowFailure(error));
     SDL_SetWindowMinimumSize(window->getHandle(), 120, 200);
     return window;
 }

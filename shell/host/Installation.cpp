@@ -10,5 +10,8 @@ Installation Installation::find() {
         if (std::filesystem::exists(path)) return path;
         throw std::runtime_error(path + " is missing. Build the game with ./run.sh, or install it again.");
     };
+    // A build that was cut short leaves the package's folder without the pictures or without the levels.
+    require("share/tarnwick/package/Icon.png");
+    require("share/tarnwick/package/EncryConfig/GameCfg.bin");
     return {require("lib/libtarnwick.so"), require("share/tarnwick/shell.jar"), require("share/tarnwick/package")};
 }

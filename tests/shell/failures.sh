@@ -30,3 +30,7 @@ fails 'Cannot open a window' env -u SDL_VIDEODRIVER DISPLAY= WAYLAND_DISPLAY=non
 mkdir "$work/bin"
 cp "$driver" "$work/bin/"
 fails 'is missing' "$work/bin/$(basename "$driver")" --data "$work/data" /dev/null
+
+mkdir -p "$work/lib" "$work/share/tarnwick/package"
+touch "$work/lib/libtarnwick.so" "$work/share/tarnwick/shell.jar"
+fails 'package/Icon.png is missing' "$work/bin/$(basename "$driver")" --data "$work/data" /dev/null
