@@ -2,6 +2,7 @@
 
 #include "GameUtil/VisibleRect.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/KeepAlive.h"
 
 using namespace engine;
 
@@ -53,8 +54,7 @@ void AlertInfoBase::runEntrance() {
 
 void AlertInfoBase::leaveStage() {
     // Subclasses and delegates go on using the dialog after it is dismissed.
-    retain();
-    autorelease();
+    keepUntilFrameEnds(this);
     removeFromParent();
 }
 

@@ -32,15 +32,17 @@ private:
     int count_ = 0;
 };
 
+/// A pack's place among the packs, counted from 1.
+using ShopPackLevel = int;
+
 /// A bundle of coins, unlimited lives and boosters that the shop sells.
 class ShopPack : public engine::Object {
 public:
     static ShopPack* create(const engine::Array* entries) { return engine::make<ShopPack>(entries); }
     explicit ShopPack(const engine::Array* entries);
 
-    /// Its place among the packs, counted from 1.
-    int getPackLevel() const { return packLevel_; }
-    void setPackLevel(int level) { packLevel_ = level; }
+    ShopPackLevel getPackLevel() const { return packLevel_; }
+    void setPackLevel(ShopPackLevel level) { packLevel_ = level; }
     const engine::Vector<ShopPackBonusCfg>& getBonusArray() const { return bonuses_; }
     void setBonusArray(engine::Vector<ShopPackBonusCfg> bonuses) { bonuses_ = std::move(bonuses); }
 
@@ -49,6 +51,6 @@ public:
     std::string getShopPackIconName() const;
 
 private:
-    int packLevel_ = 1;
+    ShopPackLevel packLevel_ = 1;
     engine::Vector<ShopPackBonusCfg> bonuses_;
 };
