@@ -84,7 +84,7 @@ protected:
         return engine::PackedTexture::parse(read(name), settings::kTextureKey, name).value();
     }
 
-    const std::string root_ = test::dataFolder();
+    const std::string root_ = test::dataFolder() + testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
     const std::string content_ = root_ + "content/";
     std::string version_ = "1";
 };

@@ -22,6 +22,7 @@ TEST(Expressions, GiveTheirValueOrSayWhatIsWrong) {
         {"{light(ink,.5)} {mix(#f00,ink,0)} {dark(ink,1)}", "#90a0b0 #ff0000 #000000"},
         {"{pick(2,'x',ink)} {max(1,w,2)} {min(w,-2)} {sin(30)} {nth(xy,3)} {count(xy)}", "ink 300 -2 0.5 12 4"},
         {"{curve(xy)}", "M0 0 C1 2 5 10 6 12 "},
+        {"{clearance('0 0 10 10 50 0 20 5',0,16)} {clearance('0 0 10 10 50 0 20 5',50,3)}", "6 -2"},
     };
     for (const auto& [text, value] : values) EXPECT_EQ(scope.substitute(text), value);
 
@@ -32,6 +33,7 @@ TEST(Expressions, GiveTheirValueOrSayWhatIsWrong) {
         {"{w w}", "unexpected"},
         {"{pick(0,1)}", "out of range"},
         {"{light(ink)}", "takes 2 arguments"},
+        {"{clearance('0 0 10',0,0)}", "x y rx ry"},
         {"{w", "not closed"},
     };
     for (const auto& fault : faults) {
