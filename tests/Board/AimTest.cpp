@@ -56,6 +56,11 @@ TEST(Aim, TheShotLandsWhereTheGuideLineSaysOnATallScreenWithFasterShots) {
     expectLandingsAsPredicted(stage);
 }
 
+TEST(Aim, TheShotLandsWhereTheGuideLineSaysOnATablet) {
+    BoardStage stage({1536, 2048});
+    expectLandingsAsPredicted(stage);
+}
+
 TEST(Aim, TheShortLineGivesUpWhereTheLongOneStillPredicts) {
     BoardStage stage;
     stage.start({"R R R R R R R R R R R"});

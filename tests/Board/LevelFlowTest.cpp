@@ -65,6 +65,41 @@ TEST(LevelFlow, TheLossWaitsForFallingBodiesAndPlayingOnTakesItBack) {
     EXPECT_EQ(stage.reports.wins, 1);
 }
 
+TEST(LevelFlow, ABubbleLeftOverInTheShooterIsShotOnlyWhenShotsAreGained) {
+    BoardStage stage;
+    BoardRows rows(6, "# # # # # # # # # #");
+    rows.insert(rows.end(), {". . . . R R", " . . . Y"});
+    for (const bool gainsShot : {false, true}) {
+        stage.start(rows, {.shots = 2});
+        stage.layer().setBubbleTimeNumber(1);
+        stage.load(Red);
+        stage.shootAt(79);
+        stage.wait(0.3f);
+        ASSERT_TRUE(stage.layer().getReadyBubble());
+        EXPECT_FALSE(stage.board().aim.canAim());
+        if (gainsShot) {
+            stage.layer().setBubbleTimeNumber(1);
+            stage.board().shot.bubbleAddCallBack();
+        }
+        stage.settle();
+        EXPECT_EQ(stage.board().aim.canAim(), gainsShot);
+        EXPECT_EQ(stage.reports.losses, gainsShot ? 0 : 1);
+    }
+}
+
+TEST(LevelFlow, AWinInTheMomentBeforeTheLossIsReportedTakesItsPlace) {
+    BoardStage stage;
+    stage.start({"B . . . A"}, {.shots = 1});
+    stage.shoot(30);
+    stage.waitForLanding();
+    stage.step(2);
+    ASSERT_TRUE(stage.board().flow.isLossReported());
+    stage.layer().animalSaveComplete();
+    stage.settle();
+    EXPECT_EQ(stage.reports.losses, 0);
+    EXPECT_EQ(stage.reports.wins, 1);
+}
+
 TEST(LevelFlow, FreeingTheLastAnimalWinsEvenWithTheLastShot) {
     BoardStage stage;
     for (const int shots : {2, 7}) {

@@ -15,7 +15,9 @@ void LevelFlow::checkOverAfterBubbleAdd(int bursting) {
     if (board_.grid.empty()) {
         if (setGameOverPending()) doActionWhenNoOnBubbles();
     } else if (hasShots) {
+        // An effect of the last shot may have brought new ones.
         failure_ = Failure::None;
+        if (gameStatus_ == GameStatus::Failed) gameStatus_ = GameStatus::Playing;
         board_.shooter.doAddNumberFinished();
     } else if (board_.clouds.getCloudBombCout() != 0 || board_.quimbs.getQuimbsBombNumber() != 0) {
         return;

@@ -149,6 +149,20 @@ void Shooter::changeWaitBubbleToReady() {
     removeBubble(Wait);
 }
 
+void Shooter::changeReadyBubbleToWait(const ShooterLoad& former) {
+    putBubble(Wait, former);
+}
+
+void Shooter::changeReadyBubbleToQueue(const ShooterLoad& former) {
+    changeQueueBubbleToWait();
+    putBubble(Queue, former);
+}
+
+void Shooter::changeQueueBubbleToWait() {
+    putBubble(Wait, ShooterLoad::of(*getBubble(Queue)));
+    removeBubble(Queue);
+}
+
 void Shooter::showReadyBubbleCallBack() {
     if (Bubble* ready = getReadyBubble()) ready->doReadyLightAction();
     isReady_ = true;
@@ -176,8 +190,7 @@ void Shooter::switchBackActionCallBack() {
     if (!pendingWait_ && getWaitBubble()) {
         const ShooterLoad former = ShooterLoad::of(*getReadyBubble());
         changeWaitBubbleToReady();
-        if (const Bubble* queue = getBubble(Queue)) putBubble(Wait, ShooterLoad::of(*queue));
-        putBubble(getBubble(Queue) ? Queue : Wait, former);
+        getBubble(Queue) ? changeReadyBubbleToQueue(former) : changeReadyBubbleToWait(former);
         board_.delegate.doGameLayerAction(GameLayerAction::ReadyBubbleChanged);
     }
     isSwitchingBubbles_ = false;
@@ -195,7 +208,8 @@ void Shooter::bubbleMoveActionCallBack() {
     board_.hints.createHelpAlertLayer();
     isReady_ = true;
     isSwitchingBubbles_ = false;
-    board_.flow.setGameStatus(GameStatus::Playing);
+    // A lost shot leaves a bubble too many in the line. It must not take up a level that the last landing has ended.
+    if (board_.shots.getBubbleTimeNumber() > 0) board_.flow.setGameStatus(GameStatus::Playing);
     board_.delegate.enableBackKey();
 
     changeWaitBubbleToReady();

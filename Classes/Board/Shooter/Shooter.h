@@ -61,7 +61,12 @@ private:
     Bubble* putBubble(ShooterPlace place, const ShooterLoad& load);
     /// Whether enough shots are left for a place; its holder is shown or removed accordingly.
     bool prepareHolder(ShooterPlace place, bool pop);
+    /// A bubble that has slid to another place is made anew there. `former` is what the ready bubble was.
     void changeWaitBubbleToReady();
+    void changeReadyBubbleToWait(const ShooterLoad& former);
+    void changeReadyBubbleToQueue(const ShooterLoad& former);
+    void changeQueueBubbleToWait();
+
 
     void showReadyBubbleCallBack();
     void switchBackActionCallBack();
