@@ -75,6 +75,31 @@ const char* boardPicture(BubbleColor kind) {
     return lookUp(kBoardPictures, kind, +"red");
 }
 
+struct DirectColors {
+    engine::Color4 start;
+    engine::Color4 end;
+};
+
+DirectColors getDirectColors(BubbleColor kind, BubbleProps props) {
+    static constexpr DirectColors kViolet{{255, 0, 255, 255}, {255, 0, 255, 0}};
+    static constexpr DirectColors kOrange{{255, 150, 0, 155}, {255, 150, 0, 0}};
+    static constexpr DirectColors kBlue{{0, 1, 255, 155}, {0, 1, 255, 0}};
+    static constexpr std::pair<BubbleProps, DirectColors> kByProps[] = {
+        {BubbleProps::Color, {{255, 0, 150, 155}, {255, 255, 0, 0}}},
+        {BubbleProps::Energy, kViolet},
+        {BubbleProps::MagicBall, kViolet},
+        {BubbleProps::Fire, kOrange},
+    };
+    static constexpr std::pair<BubbleColor, DirectColors> kByKind[] = {
+        {Pink, {{255, 255, 0, 155}, {255, 0, 150, 0}}},
+        {Red, {{255, 0, 0, 255}, {255, 0, 0, 0}}},
+        {Yellow, kOrange},
+        {Purple, kViolet},
+        {Green, {{0, 255, 0, 155}, {0, 255, 0, 0}}},
+    };
+    return props == BubbleProps::None ? lookUp(kByKind, kind, kBlue) : lookUp(kByProps, props, kBlue);
+}
+
 } // namespace
 
 std::string named(const std::string& name) {
@@ -115,16 +140,22 @@ std::string face(BubbleOpenCloseStatus status) {
     return status == BubbleOpenCloseStatus::Closed ? bubbleNamed("close") : "";
 }
 
-LockPiece getLockPiece(int code) {
-    static constexpr struct {
-        int lastCode;
-        const char* picture;
-    } kDesigns[] = {{6, "lockcenter_1"},
-                    {9, "lockcenter_2"},
-                    {15, "lockcenter_3"},
-                    {kLastPadlock, "lockcenter_4"},
-                    {kLastChainMiddle, "lockmiddle_1"},
-                    {kLastLockPiece, "lockend_1"}};
+std::string getSpriteFrameNameWithIndex(int lockCode) {
+    static constexpr std::pair<int, const char*> kLastCodeOfDesign[] = {
+        {6, "lockcenter_1"},
+        {9, "lockcenter_2"},
+        {15, "lockcenter_3"},
+        {kLastPadlock, "lockcenter_4"},
+        {kLastChainMiddle, "lockmiddle_1"},
+        {kLastLockPiece, "lockend_1"},
+    };
+    for (const auto& [lastCode, picture] : kLastCodeOfDesign) {
+        if (lockCode >= 1 && lockCode <= lastCode) return named(picture);
+    }
+    return {};
+}
+
+float getRotationAngleWithIndex(int lockCode) {
     // clang-format off
     static constexpr float kRotations[kLastLockPiece] = {
         0, 60, -60, 0, 60, -60,
@@ -134,35 +165,30 @@ LockPiece getLockPiece(int code) {
         0, 60, -60, 0, 60, -60,
         0, 60, -60, 0, 60, -60, 0, 60, 120, 0, -120, -60};
     // clang-format on
-    static constexpr int kFlippedX[] = {3, 4, 5, 24, 30, 31, 32, 37};
-    static constexpr int kFlippedY[] = {25, 26, 27, 34, 35, 37, 39};
-
-    for (const auto& [lastCode, picture] : kDesigns) {
-        if (code < 1 || code > lastCode) continue;
-        return {named(picture), kRotations[code - 1], engine::contains(kFlippedX, code),
-                engine::contains(kFlippedY, code)};
-    }
-    return {};
+    return lockCode >= 1 && lockCode <= kLastLockPiece ? kRotations[lockCode - 1] : 0;
 }
 
-DirectColors getDirectColors(BubbleColor kind, BubbleProps props) {
-    static constexpr DirectColors kViolet{{255, 0, 255, 255}, {255, 0, 255, 0}};
-    static constexpr DirectColors kOrange{{255, 150, 0, 155}, {255, 150, 0, 0}};
-    static constexpr DirectColors kBlue{{0, 1, 255, 155}, {0, 1, 255, 0}};
-    static constexpr std::pair<BubbleProps, DirectColors> kByProps[] = {
-        {BubbleProps::Color, {{255, 0, 150, 155}, {255, 255, 0, 0}}},
-        {BubbleProps::Energy, kViolet},
-        {BubbleProps::MagicBall, kViolet},
-        {BubbleProps::Fire, kOrange},
-    };
-    static constexpr std::pair<BubbleColor, DirectColors> kByKind[] = {
-        {Pink, {{255, 255, 0, 155}, {255, 0, 150, 0}}},
-        {Red, {{255, 0, 0, 255}, {255, 0, 0, 0}}},
-        {Yellow, kOrange},
-        {Purple, kViolet},
-        {Green, {{0, 255, 0, 155}, {0, 255, 0, 0}}},
-    };
-    return props == BubbleProps::None ? lookUp(kByKind, kind, kBlue) : lookUp(kByProps, props, kBlue);
+bool getFlipFlagXWithIndex(int lockCode) {
+    static constexpr int kFlipped[] = {3, 4, 5, 24, 30, 31, 32, 37};
+    return engine::contains(kFlipped, lockCode);
+}
+
+bool getFlipFlagYWithIndex(int lockCode) {
+    static constexpr int kFlipped[] = {25, 26, 27, 34, 35, 37, 39};
+    return engine::contains(kFlipped, lockCode);
+}
+
+LockPiece getLockPiece(int lockCode) {
+    return {getSpriteFrameNameWithIndex(lockCode), getRotationAngleWithIndex(lockCode), getFlipFlagXWithIndex(lockCode),
+            getFlipFlagYWithIndex(lockCode)};
+}
+
+engine::Color4 getDirectStartColor(BubbleColor kind, BubbleProps props) {
+    return getDirectColors(kind, props).start;
+}
+
+engine::Color4 getDirectEndColor(BubbleColor kind, BubbleProps props) {
+    return getDirectColors(kind, props).end;
 }
 
 } // namespace BubbleFrames

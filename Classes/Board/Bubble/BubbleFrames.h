@@ -26,20 +26,23 @@ std::string rightHalf(BubbleColor color);
 /// Empty for a bubble that is neither open nor closed.
 std::string face(BubbleOpenCloseStatus status);
 
-/// One piece of a lock, for a code from 1 to kLastLockPiece.
+/// The picture of a lock piece, and how it lies on its bubble. The name is empty for a code that is no lock piece.
+std::string getSpriteFrameNameWithIndex(int lockCode);
+float getRotationAngleWithIndex(int lockCode);
+bool getFlipFlagXWithIndex(int lockCode);
+bool getFlipFlagYWithIndex(int lockCode);
+
+/// Those four together.
 struct LockPiece {
     std::string frame;
     float rotation = 0;
     bool flipX = false;
     bool flipY = false;
 };
-LockPiece getLockPiece(int code);
+LockPiece getLockPiece(int lockCode);
 
 /// The colours of the sparks along the aim.
-struct DirectColors {
-    engine::Color4 start;
-    engine::Color4 end;
-};
-DirectColors getDirectColors(BubbleColor kind, BubbleProps props);
+engine::Color4 getDirectStartColor(BubbleColor kind, BubbleProps props);
+engine::Color4 getDirectEndColor(BubbleColor kind, BubbleProps props);
 
 } // namespace BubbleFrames

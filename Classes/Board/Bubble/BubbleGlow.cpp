@@ -44,9 +44,8 @@ void Bubble::doDirectParticleAction(float angle) {
         auto* sparks = getAttachment<ParticleSystem>(slot);
         if (!sparks) sparks = attach(slot, GameAnimationCache::sharedInstance()->createParticle(particle), kBehind);
         if (!sparks) continue;
-        const auto [start, end] = BubbleFrames::getDirectColors(bubbleColor, bubbleProps);
-        sparks->setStartColor(toFloats(start));
-        sparks->setEndColor(toFloats(end));
+        sparks->setStartColor(toFloats(BubbleFrames::getDirectStartColor(bubbleColor, bubbleProps)));
+        sparks->setEndColor(toFloats(BubbleFrames::getDirectEndColor(bubbleColor, bubbleProps)));
         sparks->setRotation(angle);
     }
 }

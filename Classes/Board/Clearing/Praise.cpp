@@ -3,6 +3,7 @@
 #include "Board/Board.h"
 #include "Board/Visuals/Effects.h"
 #include "engine/render/ColorLayer.h"
+#include "engine/scene/View.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -12,7 +13,7 @@ namespace {
 
 struct PraiseLook {
     PraiseLevel level;
-    const char* picture;
+    const char* fontSpriteName;
     const char* fireworks;
     Sfx sound;
 };
@@ -24,22 +25,40 @@ constexpr PraiseLook kLooks[] = {
     {PraiseLevel::Excellent, "GameLayer/Excellent.pvr.ccz", "FontShowEffect3", Sfx::Excellent},
 };
 
+const PraiseLook& lookOf(PraiseLevel level) {
+    return *std::ranges::find(kLooks, level, &PraiseLook::level);
+}
+
+Point praisePosition() {
+    return {winSize().width / 2, korvane::resNumber(1000, 1400)};
+}
+
 } // namespace
 
 void Praise::doFontAction(PraiseLevel earned) {
-    if (earned == PraiseLevel::None || isShowing_) return;
-    const PraiseLook& look = *std::ranges::find(kLooks, streak_.raise(earned), &PraiseLook::level);
-    const Point position{board_.metrics.windowWidth / 2, korvane::resNumber(1000, 1400)};
+    if (earned == PraiseLevel::None || fontSprite_) return;
+    const PraiseLevel level = streak_.raise(earned);
 
     addAt(board_.layer, ColorLayer::create({0, 0, 0, 20}), {}, BoardZ::kFront)
         ->runAction(sequence(fadeTo(1.5f, 0), removeSelf()));
-    if (Sprite* word = addAt(board_.layer, Sprite::create(look.picture), position, BoardZ::kPraise)) {
-        isShowing_ = true;
-        word->setScale(0);
-        word->runAction(sequence(scaleTo(0.1f, 0.8f), scaleTo(0.23f, 1), delay(0.67f),
-                                 sineOut(spawn(scaleTo(0.5f, 0.5f), fadeTo(0.5f, 0))),
-                                 call([this] { isShowing_ = false; }), removeSelf()));
-    }
-    playClip({"FontEffect", look.fireworks, 2}, board_.layer, position, BoardZ::kFlash);
-    playEffect(look.sound);
+    showFontSprite(level);
+    showFontEffect(level);
+}
+
+void Praise::showFontSprite(PraiseLevel level) {
+    fontSprite_ = addAt(board_.layer, Sprite::create(lookOf(level).fontSpriteName), praisePosition(), BoardZ::kPraise);
+    if (!fontSprite_) return;
+    fontSprite_->setScale(0);
+    fontSprite_->runAction(sequence(scaleTo(0.1f, 0.8f), scaleTo(0.23f, 1), delay(0.67f),
+                                    sineOut(spawn(scaleTo(0.5f, 0.5f), fadeTo(0.5f, 0))),
+                                    call([this] { removeFontSprite(); })));
+}
+
+void Praise::removeFontSprite() {
+    discard(fontSprite_);
+}
+
+void Praise::showFontEffect(PraiseLevel level) {
+    playClip({"FontEffect", lookOf(level).fireworks, 2}, board_.layer, praisePosition(), BoardZ::kFlash);
+    playEffect(lookOf(level).sound);
 }

@@ -2,6 +2,7 @@
 
 #include "Board/BoardComponent.h"
 #include "Board/Rules/Scoring.h"
+#include "engine/scene/Node.h"
 
 /// The word of praise that a large drop earns.
 class Praise : public BoardComponent {
@@ -12,6 +13,11 @@ public:
     void doFontAction(rules::PraiseLevel earned);
 
 private:
+    void showFontSprite(rules::PraiseLevel level);
+    void removeFontSprite();
+    /// The fireworks behind the word, and its sound.
+    void showFontEffect(rules::PraiseLevel level);
+
     rules::PraiseStreak streak_;
-    bool isShowing_ = false;
+    engine::RefPtr<engine::Node> fontSprite_;
 };

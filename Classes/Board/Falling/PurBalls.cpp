@@ -112,12 +112,14 @@ void PurBalls::createRedPurBall(int slot, PurBallKind kind) {
 }
 
 void PurBalls::doBallMoveActions(int slot) {
-    const auto arrive = [this, slot, firstKind = balls_[slot].kind] {
-        balls_[slot].body->getBody()->SetEnabled(true);
-        if (balls_[slot].kind != firstKind) applyKind(slot);
-    };
-    balls_[slot].body->runAction(
-        sequence(sineOut(bezierTo(0.8f, entryPoint(slot, 1), entryPoint(slot, 2), entryPoint(slot, 3))), call(arrive)));
+    Action* flight = sineOut(bezierTo(0.8f, entryPoint(slot, 1), entryPoint(slot, 2), entryPoint(slot, 3)));
+    balls_[slot].body->runAction(sequence(flight, call([this, slot] { ballMoveActionCallBack(slot); })));
+}
+
+void PurBalls::ballMoveActionCallBack(int slot) {
+    BodySprite& body = *balls_[slot].body;
+    body.getBody()->SetEnabled(true);
+    if (body.userData.bodyName != lookOf(balls_[slot].kind).bodyName) applyKind(slot);
 }
 
 void PurBalls::changePurBallAction(int slot, PurBallKind kind) {

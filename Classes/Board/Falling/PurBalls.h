@@ -43,6 +43,8 @@ private:
     bool isFlyingIn(int slot) const;
     void createRedPurBall(int slot, PurBallKind kind);
     void doBallMoveActions(int slot);
+    /// It has arrived: it collides from now on, and takes a kind that it was given on the way.
+    void ballMoveActionCallBack(int slot);
     void changePurBallAction(int slot, PurBallKind kind);
     void applyKind(int slot);
 

@@ -56,7 +56,7 @@ bool Hints::checkWhetherNeedHelpBooster() {
 }
 
 void Hints::removeHelpShadowLayer() {
-    if (board_.currentLevel == kSwapStep) board_.barrels.raiseFront();
+    if (board_.currentLevel == kSwapLevel) board_.barrels.raiseFront();
 }
 
 void Hints::initArrowFingerSprite() {
@@ -92,8 +92,8 @@ void Hints::noteTouch() {
 }
 
 void Hints::update(float dt) {
-    if (!board_.shooter.getIsReady() || !board_.flow.isPlaying() || arrowAroundSprite_ || board_.aim.isTouching())
-        return;
+    const bool isIdle = board_.shooter.getIsReady() && board_.flow.isPlaying() && !board_.aim.isTouching();
+    if (!isIdle || arrowAroundSprite_) return;
     idleTime_ += dt;
     if (idleTime_ >= kIdleSeconds) doExchangeSpriteAction();
 }
@@ -110,10 +110,12 @@ void Hints::doExchangeSpriteAction() {
 
 void Hints::endExchangeAfter(Action* motion) {
     arrowAroundSprite_->stopAllActions();
-    arrowAroundSprite_->runAction(sequence(motion, call([this] {
-                                               discard(arrowAroundSprite_);
-                                               resetIdleTime();
-                                           })));
+    arrowAroundSprite_->runAction(sequence(motion, call([this] { exchangeActionCallBack(); })));
+}
+
+void Hints::exchangeActionCallBack() {
+    discard(arrowAroundSprite_);
+    resetIdleTime();
 }
 
 void Hints::doFingerClickAction() {

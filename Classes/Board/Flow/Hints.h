@@ -10,6 +10,7 @@ public:
     static constexpr int kSwapStep = 2;
     static constexpr int kBankShotStep = 3;
     static constexpr int kMagicBallStep = 20;
+    static constexpr int kSwapLevel = kSwapStep;
 
     using BoardComponent::BoardComponent;
 
@@ -46,6 +47,7 @@ private:
     void doExchangeSpriteAction();
     /// Runs a last motion on the swap hint, and then hides it.
     void endExchangeAfter(engine::Action* motion);
+    void exchangeActionCallBack();
 
     int helpStep_ = 0;
     int helpType_ = 0;

@@ -161,8 +161,11 @@ void BubblePage::lowerBy(int rows) {
     moveStep_ -= rows;
     isPageMovePosition_ = true;
     const float seconds = std::clamp(rows * 0.12f, 0.4f, 1.0f);
-    bubblePageLayer_->runAction(sequence(sineOut(moveBy(seconds, {0, -heightOfRows(rows)})), call([this] {
-                                             isPageMovePosition_ = false;
-                                             if (board_.flow.isGameOverPending()) board_.flow.doActionWhenNoOnBubbles();
-                                         })));
+    bubblePageLayer_->runAction(
+        sequence(sineOut(moveBy(seconds, {0, -heightOfRows(rows)})), call([this] { changeReadyFlag(); })));
+}
+
+void BubblePage::changeReadyFlag() {
+    isPageMovePosition_ = false;
+    if (board_.flow.isGameOverPending()) board_.flow.doActionWhenNoOnBubbles();
 }

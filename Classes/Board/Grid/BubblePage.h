@@ -53,6 +53,8 @@ private:
     float heightOfRows(int rows) const;
     void liftBy(int rows);
     void lowerBy(int rows);
+    /// The page has come down: touches are taken again, or a finished board carries on.
+    void changeReadyFlag();
 
     engine::RefPtr<engine::Node> bubblePageLayer_ = engine::Node::create();
     engine::Vector<Bubble> justRemoved_;

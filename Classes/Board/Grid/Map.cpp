@@ -47,6 +47,14 @@ BubbleColor shifted(BubbleColor kind, int shift) {
     return isPlainColor(kind) ? static_cast<BubbleColor>((toInt(kind) - 1 + shift) % kPlainColorCount + 1) : kind;
 }
 
+std::optional<std::size_t> findText(const engine::Array* array, const engine::String* text) {
+    for (std::size_t position = 0; array && text && position < array->size(); ++position) {
+        const auto* item = array->at<engine::String>(position);
+        if (item && item->str() == text->str()) return position;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Map Map::initialBubblesWithLevel(int level, LevelCfg& levelCfg) {
@@ -70,4 +78,12 @@ Map Map::initialBubblesWithLevel(int level, LevelCfg& levelCfg) {
         }
     }
     return map;
+}
+
+bool Map::containsStringObjectFromArray(const engine::Array* array, const engine::String* text) {
+    return findText(array, text).has_value();
+}
+
+void Map::removeStringObjectFromArray(engine::Array* array, const engine::String* text) {
+    if (const auto position = findText(array, text)) array->items().erase(array->items().begin() + *position);
 }

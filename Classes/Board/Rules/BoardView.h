@@ -18,6 +18,8 @@ public:
     virtual std::vector<BubbleModel*> getModels() const = 0;
 
     int getLineIndexOfBottomBubble() const { return getLineNumberWithIndex(getIndexOfLastBubble()); }
+    /// The lowest pair of rows, counted from 0.
+    int getLineNumberOfBottom() const { return getIndexOfLastBubble() / kPairCells; }
 
 protected:
     ~Grid() = default;

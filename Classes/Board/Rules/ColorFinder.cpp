@@ -23,18 +23,18 @@ public:
         }
 
         const bool isBoosted =
-            std::ranges::any_of(group_, [](auto* member) { return member->has(BubbleProps::Color); });
-        for (BubbleModel* member : group_) {
+            std::ranges::any_of(sameBubbles_, [](auto* member) { return member->has(BubbleProps::Color); });
+        for (BubbleModel* member : sameBubbles_) {
             if (isBoosted) member->bubbleAction = BubbleAction::ColorMatched;
             member->isClear = true;
         }
-        return group_;
+        return sameBubbles_;
     }
 
 private:
     bool add(BubbleModel& bubble) {
         if (!members_.insert(&bubble).second) return false;
-        group_.push_back(&bubble);
+        sameBubbles_.push_back(&bubble);
         return true;
     }
 
@@ -64,8 +64,8 @@ private:
             if (!bubble || !bubble->checkWhetherBoundBubble()) continue;
             if (isPlainColor(bubble->bubbleColor) || bubble->is(BubbleColor::DoubleColor)) add(*bubble);
         }
-        for (std::size_t next = 0; next < group_.size(); ++next) {
-            const BubbleModel& member = *group_[next];
+        for (std::size_t next = 0; next < sameBubbles_.size(); ++next) {
+            const BubbleModel& member = *sameBubbles_[next];
             forEachColor(member, [&](BubbleColor color) { searchColorBubble(member.index, color); });
         }
     }
@@ -80,9 +80,9 @@ private:
 
     /// Floods one colour from every member so far.
     void recursionAlgorithm(BubbleColor color) {
-        for (std::size_t next = 0; next < group_.size(); ++next) {
-            if (group_[next]->hasChain()) continue;
-            for (const int cell : setNear(group_[next]->index)) {
+        for (std::size_t next = 0; next < sameBubbles_.size(); ++next) {
+            if (sameBubbles_[next]->hasChain()) continue;
+            for (const int cell : setNear(sameBubbles_[next]->index)) {
                 BubbleModel* bubble = view_.grid.at(cell);
                 if (!bubble || bubble->isClosed()) continue;
                 const bool joins = bubble->showsColor(color) ? !bubble->hasChain() : bubble->has(BubbleProps::Color);
@@ -95,7 +95,7 @@ private:
 
     const BoardView& view_;
     BubbleModel& origin_;
-    std::vector<BubbleModel*> group_;
+    std::vector<BubbleModel*> sameBubbles_;
     std::unordered_set<const BubbleModel*> members_;
 };
 

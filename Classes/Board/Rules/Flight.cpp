@@ -28,17 +28,22 @@ int rebound(Flight& flight, const BoardMetrics& metrics) {
 /// One frame's look for the first bubble on the line of a shot that has no predicted cell.
 class PathSearch {
 public:
-    PathSearch(BubbleModel& shot, const BoardView& view, Vec2 from, const FlightLine& line, const KnockOff& knockOff)
-        : shot_(shot), view_(view), metrics_(view.metrics), from_(from), line_(line), knockOff_(knockOff) {}
+    PathSearch(BubbleModel& shot, const BoardView& view, Vec2 lastPosition, const FlightLine& line,
+               const KnockOff& knockOff)
+        : shot_(shot),
+          view_(view),
+          metrics_(view.metrics),
+          lastPosition_(lastPosition),
+          line_(line),
+          knockOff_(knockOff) {}
 
     /// Goes from the bottom up, and along each row the way the shot does. Returns the cell that a fire shot stops in.
     std::optional<int> run() {
-        const int last = view_.grid.getIndexOfLastBubble();
         if (line_.slope < 0) {
-            for (int cell = last; cell >= 0 && examine(cell) == Outcome::GoOn;) --cell;
+            for (int cell = view_.grid.getIndexOfLastBubble(); cell >= 0 && examine(cell) == Outcome::GoOn;) --cell;
             return fireLanding_;
         }
-        for (int pair = last / kPairCells; pair >= 0; --pair) {
+        for (int pair = view_.grid.getLineNumberOfBottom(); pair >= 0; --pair) {
             Outcome outcome = Outcome::GoOn;
             for (int step = 0; step < kPairCells && outcome == Outcome::GoOn; ++step) {
                 outcome = examine(pair * kPairCells + (kShortRowStart + step) % kPairCells);
@@ -87,9 +92,9 @@ private:
 
     /// Whether this frame's move went past the centre, near enough to touch.
     bool isPassing(Vec2 centre) const {
-        if (centre.y <= from_.y || centre.y >= line_.through.y) return false;
-        const double bearing = std::atan((centre.y - from_.y) / (centre.x - from_.x));
-        const double offset = std::sin(radians(line_.heading) - bearing) * distance(centre, from_);
+        if (centre.y <= lastPosition_.y || centre.y >= line_.through.y) return false;
+        const double bearing = std::atan((centre.y - lastPosition_.y) / (centre.x - lastPosition_.x));
+        const double offset = std::sin(radians(line_.heading) - bearing) * distance(centre, lastPosition_);
         return std::abs(offset) <= metrics_.collisionDistance;
     }
 
@@ -102,7 +107,7 @@ private:
     BubbleModel& shot_;
     const BoardView& view_;
     const BoardMetrics& metrics_;
-    Vec2 from_;
+    Vec2 lastPosition_;
     const FlightLine& line_;
     const KnockOff& knockOff_;
     std::optional<int> fireLanding_;
@@ -143,10 +148,10 @@ bool findPosition(const Flight& flight, const BubbleModel& shot, const BoardView
 std::optional<int> stepFlight(Flight& flight, BubbleModel& shot, const BoardView& view, float dt,
                               const KnockOff& knockOff) {
     const BoardMetrics& metrics = view.metrics;
-    const Vec2 from = flight.position;
+    const Vec2 lastPosition = flight.position;
     const double length = static_cast<double>(metrics.flightSpeed) * (dt >= kSlowFrame ? kFrameTime : dt);
-    flight.position = {static_cast<float>(from.x + std::sin(radians(flight.direction)) * length),
-                       static_cast<float>(from.y + std::cos(radians(flight.direction)) * length)};
+    flight.position = {static_cast<float>(lastPosition.x + std::sin(radians(flight.direction)) * length),
+                       static_cast<float>(lastPosition.y + std::cos(radians(flight.direction)) * length)};
     shot.isHitLeftWall |= flight.position.x <= metrics.leftWall;
     shot.isHitRightWall |= flight.position.x >= metrics.rightWall;
 
@@ -155,7 +160,7 @@ std::optional<int> stepFlight(Flight& flight, BubbleModel& shot, const BoardView
     if (flight.guideBubbleIndex != kNoCell) {
         shot.toBeTouchIndex = flight.guideBubbleIndex;
     } else if (bounces <= kMaxBouncesSearched) {
-        if (const auto cell = PathSearch(shot, view, from, line, knockOff).run()) return cell;
+        if (const auto cell = PathSearch(shot, view, lastPosition, line, knockOff).run()) return cell;
     }
 
     if (findPosition(flight, shot, view)) return shot.toBeTouchIndex;

@@ -80,7 +80,7 @@ BubbleColor ColorDraw::redrawUnless(BubbleColor drawn, BubbleColor unwanted) {
 BubbleColor ColorDraw::drawReadyColor() {
     if (!firstBubbleColor_) return randomColor();
     // The colour that is needed goes to the wait place there, so that the player has to swap.
-    if (board_.currentLevel == Hints::kSwapStep) return redrawUnless(randomColor(), *firstBubbleColor_);
+    if (board_.currentLevel == Hints::kSwapLevel) return redrawUnless(randomColor(), *firstBubbleColor_);
     dealFirstColorRandom(*firstBubbleColor_);
     return *std::exchange(firstBubbleColor_, std::nullopt);
 }
@@ -94,7 +94,7 @@ BubbleColor ColorDraw::drawWaitColor(std::optional<BubbleColor> handedIn) {
     const bool mustDiffer = board_.currentLevel <= kLastLevelWithDistinctShots || step == Hints::kBankShotStep;
     if (mustDiffer && ready && !handedIn) color = redrawUnless(color, ready->bubbleColor);
 
-    if (step == Hints::kSwapStep && board_.currentLevel == step && firstBubbleColor_) {
+    if (step == Hints::kSwapStep && board_.currentLevel == Hints::kSwapLevel && firstBubbleColor_) {
         return *std::exchange(firstBubbleColor_, std::nullopt);
     }
     if (step == Hints::kMagicBallStep) {

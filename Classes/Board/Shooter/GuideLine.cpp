@@ -71,7 +71,7 @@ void GuideLine::update(float dt) {
 void GuideLine::showGuideSprite() {
     const int cell = prediction_.guideBubbleIndex;
     if (guideSprite_ && guideSprite_->getTag() == cell) return;
-    discard(guideSprite_);
+    hideGuideSprite();
     if (cell == rules::kNoCell) return;
 
     guideSprite_ =
@@ -79,4 +79,8 @@ void GuideLine::showGuideSprite() {
     if (!guideSprite_) return;
     guideSprite_->setTag(cell);
     guideSprite_->runAction(repeatForever(sequence(fadeTo(1.5f, 150), fadeTo(1.5f, 255))));
+}
+
+void GuideLine::hideGuideSprite() {
+    discard(guideSprite_);
 }

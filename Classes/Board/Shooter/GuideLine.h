@@ -29,7 +29,9 @@ public:
 private:
     /// Made on first use.
     engine::Node& arrow();
+    /// Marks the predicted cell, if there is one.
     void showGuideSprite();
+    void hideGuideSprite();
 
     engine::RefPtr<engine::Node> directionArrow_;
     engine::Vector<LinePointSprite> linePointSprites_;

@@ -67,7 +67,6 @@ private:
     void changeReadyBubbleToQueue(const ShooterLoad& former);
     void changeQueueBubbleToWait();
 
-
     void showReadyBubbleCallBack();
     void switchBackActionCallBack();
     void bubbleMoveActionCallBack();

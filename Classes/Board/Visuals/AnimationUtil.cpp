@@ -46,8 +46,9 @@ SpriteAnimation* AnimationUtil::getFogAnimationForBubble() {
 }
 
 SpriteAnimation* AnimationUtil::getBombAnimationForBubble() {
-    if (!bombAnimaiton_)
+    if (!bombAnimaiton_) {
         bombAnimaiton_ = createAnimationWithFameNameAndFrameNum("BubbleLayer/bubble_bomb_", 12, 0.125f);
+    }
     return bombAnimaiton_;
 }
 
