@@ -9,7 +9,8 @@ Board::Board(engine::Layer& layer, BubbleLayerDelegate& delegate, int level, Lev
 void Board::initLayer() {
     hints.setHelp(levelCfg->getHelpStep(), levelCfg->getHelpType());
     launcher.initDirect();
-    shots.initShotsLabel(levelCfg->getBubbleOrTime());
+    // Without a first shot the level could neither begin nor be left.
+    shots.initShotsLabel(std::max(1, levelCfg->getBubbleOrTime()));
     barrels.initScoreBarrels();
     page.initBubbles();
     colors.refreshBubbleColors(grid.getBubbles().values());

@@ -29,13 +29,13 @@ constexpr Color4 kNoticeColor{150, 20, 40, 240};
 constexpr float kNoticeSeconds = 6;
 constexpr float kNoticePadding = 20;
 
-/// A band across the middle of the screen, which goes away by itself.
+/// A band across the screen, clear of the goal banner, which goes away by itself.
 Node* createNotice(const std::string& text) {
     const float padding = px(kNoticePadding);
     auto* label = SystemLabel::create(text, "Arial", px(26.0f), {winSize().width - 2 * padding, 0});
     auto* band = ColorLayer::create(kNoticeColor, {winSize().width, label->getContentSize().height + 2 * padding});
     ui::put(band, label, band->getContentCenter());
-    band->setPosition(winSize().center() - band->getContentCenter());
+    band->setPosition({0, winSize().height * 2 / 3});
     band->runAction(actions::sequence(actions::delay(kNoticeSeconds), actions::removeSelf()));
     return band;
 }
