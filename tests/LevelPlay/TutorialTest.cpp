@@ -73,7 +73,7 @@ TEST_F(Tutorial, EveryPageThatAsksForNothingClosesAtATapWhichShootsNothing) {
 }
 
 TEST_F(Tutorial, APageWithAHoleLetsThroughOnlyATouchInItAndOnlyOnceItsTextIsTyped) {
-    const std::pair<int, Point> holes[] = {{2, at(390, 290)},  {11, at(260, 50)},  {13, at(407, 50)},
+    const std::pair<int, Point> holes[] = {{2, at(390, 290)},  {11, at(220, 50)},  {13, at(407, 50)},
                                            {17, at(554, 50)},  {20, at(701, 50)},  {15, at(310, 530)},
                                            {40, at(460, 560)}, {45, at(610, 560)}, {-1, at(384, 530)}};
     for (const auto& [step, hole] : holes) {

@@ -147,7 +147,7 @@ int HelpAlertLayer::getBoosterHelpArrowPoint() const {
 void HelpAlertLayer::createStepHelpBoostsLayer(int step) {
     setTouchPriority(kBeforeMenus);
     const auto id = static_cast<float>(getBoosterHelpArrowPoint());
-    hole_ = resRect({147 * id - 642, 0, 100, 120}, {260 * id - 1120, 0, 146, 146});
+    hole_ = resRect({147 * id - 682, 0, 140, 120}, {260 * id - 1120, 0, 146, 146});
     level_->showShadowLayer(true, step);
     addTutor(resPoint({138, 650}, {274, 1084}), resPoint({460, 823}, {954, 1250}));
     addArrow(Arrow::Down, resPoint({147 * id - 632, 108}, {260 * id - 1043, 145}));
