@@ -109,7 +109,8 @@ void HelpAlertLayer::addTutor(Point head, Point speech) {
     Node* bubble = ui::put(this, art.speech, speech, kTutorZ);
     if (Node* text = ui::isArabic() ? createContentTTF() : createContentLabel()) {
         text->setAnchorPoint(kAnchorCenter);
-        ui::put(bubble, text, bubble->getContentCenter());
+        // Lines that are drawn closer together leave the bottom of their label empty.
+        ui::put(bubble, text, bubble->getContentCenter() - Point{0, lineKerning() * 0.75f});
     }
 }
 
