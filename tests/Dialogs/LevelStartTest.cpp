@@ -130,6 +130,17 @@ TEST_F(LevelStart, ComesBackFromTheHelpAndClosesOnceWithoutSpending) {
     EXPECT_EQ(user.getCurrentLives(), 5);
 }
 
+TEST_F(LevelStart, RepeatedFailurePicksASuggestedBoosterThatCanBeChosen) {
+    LevelCfg& level = plainLevel(15);
+    level.setGuideBoosts({BoostType::Fire, BoostType::FullEnergy, BoostType::FiveMoreShots, BoostType::LongAim});
+    const auto dialog = openStart(level);
+    for (int failures = 1; failures <= 4; ++failures) {
+        appInfo().addUseBoostHelpData(15);
+        dialog->checkGuideBoostId();
+        EXPECT_EQ(dialog->getGuideBoostID(), failures < 4 ? BoostType::None : BoostType::FiveMoreShots);
+    }
+}
+
 TEST_F(LevelStart, TheDescriptionFollowsTheMode) {
     plainLevel(3, 0, GameMode::Time).setBubbleOrTime(75);
     open(LevelDesLayer::createWithDelegateLevel(this, 3));
@@ -155,7 +166,9 @@ TEST_F(LevelStart, EveryPanelHasItsArtInEveryLanguageAndLeavesOnce) {
             visit(LevelDesLayer::createWithDelegateLevel(this, 15));
         }
         visit(BoostsHelpAlert::createWithDelegate(this, BoostsHelpAlert::Type::Start));
-        visit(BoostsHelpAlert::createWithDelegate(this, BoostsHelpAlert::Type::InLevel));
+        auto* inLevel = BoostsHelpAlert::createWithDelegate(this, BoostsHelpAlert::Type::InLevel);
+        inLevel->initGameInAlert();
+        visit(inLevel);
         visit(UnlockBoosterAlert::createWithDelegateAndBoostID(BoostType::Fire, this));
     }
 }

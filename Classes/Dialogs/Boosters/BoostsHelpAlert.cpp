@@ -45,10 +45,9 @@ void BoostsHelpAlert::initAlert() {
     art_.texture(ui::fontTexture(ui::missionsFont()));
     art_.texture(ui::fontTexture(ui::contentFont()));
 
-    Sprite* plate = ui::put(initPanel(), "AlertButton/level_bg.png", resPoint({360, 840}, {598, 1435}), 1);
     const bool french = KRLanguageHelper::getCurrentLanguage() == KRLanguageType::French;
-    ui::putCentered(plate, french ? "BoostsHelpLayer/title_en.png" : localized("BoostsHelpLayer/title_{}.png"),
-                    resNumber(5, 10));
+    ui::addTitlePlate(initPanel(), french ? "BoostsHelpLayer/title_en.png" : localized("BoostsHelpLayer/title_{}.png"),
+                      resPoint({360, 840}, {598, 1435}), 1);
     initTableLayer();
 }
 
@@ -106,5 +105,5 @@ void BoostsHelpAlert::slideOut() {
         return;
     }
     getPanel()->runAction(
-        sequence(ease(Easing::ExponentialIn, moveTo(0.4f, belowWindow())), call([this] { dismiss(); })));
+        sequence(ease(Easing::ExponentialIn, moveTo(0.4f, belowWindow())), call([this] { closeActionCallBack(); })));
 }

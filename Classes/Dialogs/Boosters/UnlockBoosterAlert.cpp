@@ -40,7 +40,7 @@ bool UnlockBoosterAlert::initWithDelegateAndBoostID(BoostType id, AlertInfoDeleg
     setLayerKeyPadEnabled(false);
     setShowShadowLayer(true);
     initAlert();
-    ui::dropIn(getPanel(), dip(), [this] { setLayerKeyPadEnabled(true); });
+    ui::dropIn(getPanel(), dip(), [this] { showActionCallBack(); });
     ui::fadeShadowIn(getShadowLayer());
     playEffect(Sfx::AlertShow);
     return true;
@@ -54,10 +54,8 @@ void UnlockBoosterAlert::initAlert() {
     setPanel(ui::panel(art_.texture(largePanelFile())));
     addChild(getPanel());
 
-    Sprite* plate = ui::put(getPanel(), "AlertButton/level_bg.png", resPoint({360, 840}, {598, 1435}), kFrontZ);
-    ui::putCentered(plate,
-                    ui::isChinese() ? "UnlockBoosterLayer/title_zh.png" : localized("UnlockBoosterLayer/title_{}.png"),
-                    resNumber(5, 10));
+    ui::addTitlePlate(getPanel(), localized(ui::isChinese() ? "UnlockBoosterLayer/title_zh.png" : "UnlockBoosterLayer/title_{}.png"),
+                      resPoint({360, 840}, {598, 1435}), kFrontZ);
     initContent();
     addButtons();
 }
@@ -77,10 +75,9 @@ void UnlockBoosterAlert::initContent() {
 }
 
 void UnlockBoosterAlert::addButtons() {
-    const ui::OnPress close = [this](MenuItem*) { closeAlertAction(); };
-    MenuItem* get = ui::okButton(close);
+    MenuItem* get = ui::okButton([this](MenuItem*) { getMenuCallBack(); });
     get->setPosition(centered(156, 222));
-    MenuItem* cross = ui::closeButton(getPanel(), close);
+    MenuItem* cross = ui::closeButton(getPanel(), [this](MenuItem*) { closeAlertAction(); });
     ui::popIn(cross, 0.15f);
     panelMenu_ = ui::putMenu(getPanel(), AlertInfoMenu::create({cross, get}), kFrontZ);
 }
@@ -91,7 +88,7 @@ void UnlockBoosterAlert::closeAlertAction(Object*) {
     setLayerKeyPadEnabled(false);
     panelMenu_->setTouchEnabled(false);
     getPanel()->stopAllActions();
-    ui::liftOut(getPanel(), dip(), [this] { dismiss(); });
+    ui::liftOut(getPanel(), dip(), [this] { closeActionCallBack(); });
     ui::fadeShadowOut(getShadowLayer());
 }
 

@@ -24,6 +24,10 @@ private:
     void addButtons();
     engine::Point centered(float phoneHeight, float tabletHeight) const;
 
+    void showActionCallBack() { setLayerKeyPadEnabled(true); }
+    void getMenuCallBack() { closeAlertAction(); }
+    void closeActionCallBack() { dismiss(); }
+
     ScreenArt art_;
     BoostType boostID_ = BoostType::None;
     engine::RefPtr<AlertInfoMenu> panelMenu_;

@@ -2,6 +2,7 @@
 
 #include "Dialogs/Common/Lettering.h"
 #include "KRKit/Resolution/KRResolutionHelper.h"
+#include "KRKit/Resolution/ResValue.h"
 
 using namespace engine;
 
@@ -54,6 +55,10 @@ Node* panel(const std::string& backgroundFile) {
     node->setAnchorPoint(kAnchorCenter);
     node->addChild(background);
     return node;
+}
+
+Sprite* addTitlePlate(Node* panel, const std::string& title, Point position, int zOrder) {
+    return putCentered(put(panel, "AlertButton/level_bg.png", position, zOrder), title, korvane::resNumber(5, 10));
 }
 
 MenuItemSprite* button(Node* normal, Node* pressed, OnPress onPress) {

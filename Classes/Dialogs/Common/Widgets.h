@@ -40,6 +40,9 @@ M* putMenu(engine::Node* parent, M* menu, int zOrder = 0) {
 /// A dialog's panel: a node anchored at its middle, of the size of the enlarged background that it carries.
 engine::Node* panel(const std::string& backgroundFile);
 
+/// Adds the ribbon at the top of a panel, and returns the title picture that it carries.
+engine::Sprite* addTitlePlate(engine::Node* panel, const std::string& title, engine::Point position, int zOrder = 0);
+
 /// A button whose images are centred in it, so that the pressed one may be of another size.
 engine::MenuItemSprite* button(engine::Node* normal, engine::Node* pressed, OnPress onPress);
 engine::MenuItemSprite* button(const std::string& normal, const std::string& pressed, OnPress onPress);

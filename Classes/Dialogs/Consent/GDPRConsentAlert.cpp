@@ -104,8 +104,9 @@ void GDPRConsentAlert::menuItemCallBack(Item item) {
 }
 
 void GDPRConsentAlert::didShow() {
-    enableTouch();
     KRAlertBase::didShow();
+    enableTouch();
+    if (getDelegate()) getDelegate()->alertBaseDidShow(this);
 }
 
 void GDPRConsentAlert::closeAlert() {

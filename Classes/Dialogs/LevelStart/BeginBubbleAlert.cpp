@@ -172,7 +172,7 @@ void BeginBubbleAlert::showActionCallBack() {
     } else {
         finger_.start(getPanel(), playButton_);
     }
-    setMenuEnable();
+    showActionCallBack1();
 }
 
 void BeginBubbleAlert::initBoostsHelpShadowLayer() {
@@ -186,7 +186,7 @@ void BeginBubbleAlert::removeHelpShadow() {
     helpShadow_.reset();
 }
 
-void BeginBubbleAlert::setMenuEnable() {
+void BeginBubbleAlert::showActionCallBack1() {
     if (finished_) return;
     for (Menu* menu : {mainMenu_.get(), tutorialMenu_.get()}) {
         menu->setTouchEnabled(true);
@@ -225,13 +225,21 @@ void BeginBubbleAlert::pressPlay() {
             send(Code::NeedCoins);
             break;
         case BoosterOffer::Payment::Paid:
-            finished_ = true;
-            send(Code::WillPlay);
-            stopInput();
-            offer_.reportStart();
-            send(Code::StartLevel);
+            doPlayAction();
             break;
     }
+}
+
+void BeginBubbleAlert::doPlayAction() {
+    finished_ = true;
+    send(Code::WillPlay);
+    stopInput();
+    doActionPlayGameLayer();
+}
+
+void BeginBubbleAlert::doActionPlayGameLayer() {
+    offer_.reportStart();
+    send(Code::StartLevel);
 }
 
 void BeginBubbleAlert::closeAlertAction(Object*) {
@@ -240,17 +248,19 @@ void BeginBubbleAlert::closeAlertAction(Object*) {
     stopInput();
     removeHelpShadow();
     getPanel()->stopAllActions();
-    ui::liftOut(getPanel(), dip(), [this] {
-        setBoostsCoin(0);
-        dismiss();
-    });
+    ui::liftOut(getPanel(), dip(), [this] { closeActionCallBack(); });
     ui::fadeShadowOut(getShadowLayer());
+}
+
+void BeginBubbleAlert::closeActionCallBack() {
+    setBoostsCoin(0);
+    dismiss();
 }
 
 void BeginBubbleAlert::boostsButtonCallBack() {
     playEffect(Sfx::Button);
     stopInput();
-    ui::stepAside(getPanel(), [this] { makeRoomFor(Code::BoosterHelp); });
+    ui::stepAside(getPanel(), [this] { helpButtonCallBack(); });
 }
 
 void BeginBubbleAlert::modeButtonCallBack(Object*) {
@@ -267,9 +277,17 @@ void BeginBubbleAlert::makeRoomFor(Code code) {
 
 void BeginBubbleAlert::showWhenLevelAlertClose() {
     if (finished_) return;
-    ui::stepBack(getPanel(), [this] { setMenuEnable(); });
+    ui::stepBack(getPanel(), [this] { showActionCallBack1(); });
     popButtonsIn(0.2f, 0.3f);
     finger_.start(getPanel(), playButton_);
+}
+
+void BeginBubbleAlert::checkGuideBoostId() {
+    guideBoostID_ = BoostType::None;
+    if (!appInfo().checkWhetherShowUseBoostHelp(level_)) return;
+    const auto& suggested = LevelEditManager::sharedInstance()->getLevelCfgWithLevel(level_)->getGuideBoosts();
+    const auto found = std::ranges::find_if(suggested, [this](BoostType id) { return offer_.offers(id); });
+    if (found != suggested.end()) guideBoostID_ = *found;
 }
 
 void BeginBubbleAlert::send(Code code) {

@@ -31,7 +31,10 @@ public:
     void closeAlertAction(engine::Object* sender = nullptr);
     void modeButtonCallBack(engine::Object* sender = nullptr);
     void showWhenLevelAlertClose();
-    void setMenuEnable();
+    void setMenuEnable() { showActionCallBack1(); }
+    /// For a player who keeps failing the level, makes the first of its suggested boosters that can be chosen here the
+    /// guide booster.
+    void checkGuideBoostId();
 
     int getCurrentLevel() const { return level_; }
     void setCurrentLevel(int level) { level_ = level; }
@@ -53,13 +56,20 @@ private:
     void popButtonsIn(float closeWait, float playWait);
 
     void showActionCallBack();
+    /// The panel is at rest: the menus and the back key work again.
+    void showActionCallBack1();
+    void closeActionCallBack();
     void initBoostsHelpShadowLayer();
     void removeHelpShadow();
     void stopInput();
 
     void pressBooster(BoostType id);
     void pressPlay();
+    /// These two follow the payment.
+    void doPlayAction();
+    void doActionPlayGameLayer();
     void boostsButtonCallBack();
+    void helpButtonCallBack() { makeRoomFor(Code::BoosterHelp); }
     void makeRoomFor(Code code);
     void send(Code code);
 

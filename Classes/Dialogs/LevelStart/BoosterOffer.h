@@ -33,6 +33,8 @@ public:
     /// empty.
     void initBoostsItems(const Setup& setup);
     engine::Node* getTitle() const { return title_; }
+    /// Whether it has a button for the booster; a locked one has none.
+    bool offers(BoostType id) const { return slots_.contains(id); }
     /// None unless a slot really gives one away.
     BoostType getFreeBooster() const { return free_; }
 

@@ -19,10 +19,10 @@ constexpr int kLastHintedLevel = 10;
 void FingerHint::start(Node* panel, const Node* button) {
     panel_ = panel;
     panel->stopActionByTag(kWaitTag);
-    panel->runAction(actions::after(1, [this, position = button->getPosition()] { show(position); }), kWaitTag);
+    panel->runAction(actions::after(1, [this, position = button->getPosition()] { waitFingerTimeCallBack(position); }), kWaitTag);
 }
 
-void FingerHint::show(Point buttonPosition) {
+void FingerHint::waitFingerTimeCallBack(Point buttonPosition) {
     if (finger_ || gameUser().getUnlockLevel() > kLastHintedLevel) return;
     art_.addArmature("GameAnimation/HelpClick/HelpClick.ExportJson");
     Armature* finger = Armature::create("HelpClick");

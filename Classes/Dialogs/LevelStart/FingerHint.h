@@ -13,7 +13,7 @@ public:
     void stop();
 
 private:
-    void show(engine::Point buttonPosition);
+    void waitFingerTimeCallBack(engine::Point buttonPosition);
 
     ScreenArt art_;
     engine::RefPtr<engine::Node> panel_;

@@ -40,5 +40,5 @@ void SidePanelAlert::closeAlertAction(Object*) {
 void SidePanelAlert::slideOut() {
     getPanel()->runAction(sequence(sineOut(moveTo(0.15f, rest_ - Point{40, 0})),
                                    sineIn(moveTo(0.3f, rest_ + Point{winSize().width, 0})),
-                                   call([this] { dismiss(); })));
+                                   call([this] { closeActionCallBack(); })));
 }

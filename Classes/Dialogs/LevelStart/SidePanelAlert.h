@@ -18,6 +18,7 @@ protected:
     /// Ends by dismissing the dialog.
     virtual void slideOut();
     void showActionCallBack() { setLayerKeyPadEnabled(true); }
+    void closeActionCallBack() { dismiss(); }
 
     ScreenArt art_;
 

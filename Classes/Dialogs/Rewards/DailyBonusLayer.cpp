@@ -6,7 +6,6 @@
 #include "Dialogs/Common/Motions.h"
 #include "Dialogs/LevelStart/LevelPlate.h"
 #include "Dialogs/Rewards/RewardFlights.h"
-#include "Dialogs/Shop/ShopWidgets.h"
 #include "Dialogs/TopBar/LifeClock.h"
 #include "Foundation/App/GameApplication.h"
 #include "Foundation/Save/DataSource.h"
@@ -36,6 +35,10 @@ void report(const char* what) {
 
 float dip() {
     return -resNumber(35, 55);
+}
+
+void coinActionCallBack() {
+    playEffect(Sfx::Coins);
 }
 
 double timeLeft() {
@@ -71,7 +74,7 @@ void DailyBonusLayer::initAlert() {
     setPanel(ui::panel(art_.texture(largePanelFile())));
     addChild(getPanel());
 
-    shop::addTitlePlate(getPanel(), frame("dailybonus_title_{}"), resPoint({360, 840}, {598, 1435}), kFrontZ);
+    ui::addTitlePlate(getPanel(), frame("dailybonus_title_{}"), resPoint({360, 840}, {598, 1435}), kFrontZ);
     ui::put(getPanel(), frame("des_{}"), centered(227, 403));
     MenuItem* cross = ui::closeButton(getPanel(), [this](MenuItem*) { closeAlertCallBack(); });
     ui::popIn(cross, 0.15f);
@@ -122,7 +125,7 @@ void DailyBonusLayer::checkDisplayDailyItems() {
 
     const int today = user.getDialyDays();
     todaysPrize_ = daily::prizeOfDay(today);
-    todaysCard_ = daily::todaysCard(today, [this](MenuItem*) { collectAction(); });
+    todaysCard_ = daily::todaysCard(today, [this](MenuItem*) { itemMenuCallBack(); });
     panelMenu_->addChild(todaysCard_);
     cards_.emplace_back(todaysCard_);
     for (int day = 1; day <= GameUser::kDailyBonusDays; ++day) {
@@ -166,6 +169,9 @@ void DailyBonusLayer::showCollect(bool shown) {
     if (shown && !collectButton_) {
         collectButton_ =
             ui::put(panelMenu_, greenButton("collect", [this](MenuItem*) { collectAction(); }), centered(110, 204));
+        Sprite* disabled = ui::picture("AlertButton/button_disable.png");
+        ui::putCentered(disabled, frame("collect_font_on_{}"), resNumber(3, 10));
+        collectButton_->setDisabledImage(disabled);
         ui::popIn(collectButton_, 0.25f, sequence(delay(1.5f), ui::twoSwells()));
     }
     if (collectButton_) collectButton_->setVisible(shown);
@@ -219,7 +225,7 @@ Point DailyBonusLayer::onPanel(Point inWindow) const {
 void DailyBonusLayer::doCoinCollectAction(Point start) {
     for (int coin = 0; coin < rewards::kFlyingCoins; ++coin) {
         const auto land = [this, isLast = coin == rewards::kFlyingCoins - 1] {
-            isLast ? collectActionCallBack() : playEffect(Sfx::Coins);
+            isLast ? collectActionCallBack() : coinActionCallBack();
         };
         rewards::launch(getPanel(), "HeartBarLayer/coin_icon.png", start, 0.1f * coin,
                         sequence(moveTo(0.8f, onPanel(rewards::coinCounter())), call(land)));
@@ -264,6 +270,6 @@ void DailyBonusLayer::closeAlertCallBack(Object*) {
 
 void DailyBonusLayer::leave() {
     getPanel()->stopAllActions();
-    ui::liftOut(getPanel(), dip(), [this] { dismiss(); });
+    ui::liftOut(getPanel(), dip(), [this] { closeActionCallBack(); });
     ui::fadeShadowOut(getShadowLayer());
 }

@@ -39,6 +39,7 @@ private:
     void didReceiveServerTime();
     void retryMenuCallBack();
 
+    void itemMenuCallBack() { collectAction(); }
     void collectAction();
     void doCoinCollectAction(engine::Point start);
     void doLifeCollectAction(engine::Point start);
@@ -46,6 +47,7 @@ private:
     void credit();
     void collectActionCallBack();
     void leave();
+    void closeActionCallBack() { dismiss(); }
 
     ScreenArt art_;
     DailyBonusDelegate* scene_ = nullptr;

@@ -42,6 +42,14 @@ const char* sourceKey(RouletteAlertAutoPop source) {
     }
 }
 
+void playCoinEffect() {
+    playEffect(Sfx::Coins);
+}
+
+void playLifeEffect() {
+    playEffect(Sfx::BonusLife);
+}
+
 void credit(const RouletteBonusCfg& prize) {
     if (prize.getBonusType() == RouletteBonusType::Coins) gameUser().addCoin(prize.getNumber());
     if (prize.getBonusType() == RouletteBonusType::Lives) giveLives(gameUser(), prize.getNumber());
@@ -89,9 +97,7 @@ void RouletteAlert::report(const char* what) const {
 void RouletteAlert::onEnter() {
     KRAlertBase::onEnter();
     KRAdController::dismissBannerAd();
-    observe(kNotificationVideoAdsDidCache, [this](Object*) {
-        if (!spinning_) refreshOfferSoon();
-    });
+    observe(kNotificationVideoAdsDidCache, [this](Object*) { videoAdsDidCache(); });
     observe(kNotificationVideoAdsDidDismiss, [this](Object*) { videoAdsDidDismiss(); });
     observe(kNotificationVideoAdsCompleted, [this](Object*) { startSpin(); });
 }
@@ -119,6 +125,10 @@ void RouletteAlert::watchButtonCallBack() {
     report("ShowVideoSuccess");
     disableTouch();
     runAction(after(3, [this] { enableTouch(); }), kEnableTouchTag);
+}
+
+void RouletteAlert::videoAdsDidCache() {
+    if (!spinning_) refreshOfferSoon();
 }
 
 void RouletteAlert::videoAdsDidDismiss() {
@@ -169,7 +179,7 @@ void RouletteAlert::showCollectCoinsAction(Point start) {
     const float seconds = (target - start).length() / resNumber({{kResPhone, 600}, {kResSmallTablet, 650}});
     for (int coin = 0; coin < rewards::kFlyingCoins; ++coin) {
         Action* flight =
-            sequence(rewards::swoop(seconds, start, target, -1 / 3.0f, -0.5f), call([] { playEffect(Sfx::Coins); }));
+            sequence(rewards::swoop(seconds, start, target, -1 / 3.0f, -0.5f), call(playCoinEffect));
         rewards::launch(contentNode_, "RouletteBonusLayer/coin_1.png", start, 0.1f * coin, flight)->setScale(0.9f);
     }
     runAction(after(seconds + 1, [this] { collectAniFinished(); }));
@@ -179,7 +189,7 @@ void RouletteAlert::showCollectLivesAction(Point start, int lives) {
     const Point target = Point{0, winSize().height} + resPoint({566, -60}, {1140, -100});
     for (int life = 0; life < lives; ++life) {
         Action* flight =
-            sequence(call([] { playEffect(Sfx::BonusLife); }), rewards::swoop(1, start, target, 0.25f, 0.5f),
+            sequence(call(playLifeEffect), rewards::swoop(1, start, target, 0.25f, 0.5f),
                      scaleTo(0.1f, 0.95f), scaleTo(0.1f, 0));
         rewards::launch(contentNode_, "RouletteBonusLayer/life_1.png", start, 0.2f * life, flight)->setScale(0.85f);
     }

@@ -35,6 +35,7 @@ private:
 
     void closeButtonCallBack();
     void watchButtonCallBack();
+    void videoAdsDidCache();
     void videoAdsDidDismiss();
     void refreshOfferSoon();
     void enableTouch() { menu_->setEnabled(true); }

@@ -53,7 +53,6 @@ void SpinOfferView::initDisableButtonSprite(Point place) {
     disabledButton_ = ui::put(this, frame("button_disable"), place);
     disabledButton_->setVisible(false);
     loading_ = addFace(disabledButton_, "circle", "loading_{}");
-    loading_->getChildren().front()->runAction(ui::spinning(4));
     fullToday_ = addFace(disabledButton_, "video_disable", "watch_on_{}");
 
     coolTime_ = KRLabelSpriteFrame::create("00:00:00", "RouletteLayer/time_", "AlertLayer/RouletteLayer.pvr.ccz");
@@ -69,8 +68,8 @@ void SpinOfferView::checkButtonAndTipStatus(bool prepare) {
 
     showVideoCanWatch(status == Ready);
     disabledButton_->setVisible(status != Ready);
-    loading_->setVisible(status == NoVideo);
-    fullToday_->setVisible(status == NoViewsLeft);
+    showVideoLoading(status == NoVideo);
+    showVideoFullToday(status == NoViewsLeft);
     showVideoCoolTime(status == CoolingDown);
     if (status == NoVideo && prepare) KRVideoAdHelper::prepareVideos();
 }
@@ -81,9 +80,23 @@ void SpinOfferView::showVideoCanWatch(bool shown) {
     if (shown) watchButton_->runAction(ui::breathing());
 }
 
+void SpinOfferView::showVideoLoading(bool shown) {
+    loading_->setVisible(shown);
+    Node* circle = loading_->getChildren().front();
+    circle->stopAllActions();
+    if (shown) circle->runAction(ui::spinning(4));
+}
+
 void SpinOfferView::showVideoCoolTime(bool shown) {
     coolTime_->setVisible(shown);
-    if (!shown) return unschedule(kCounting);
+    shown ? startUpdateCoolTime() : stopUpdateCoolTime();
+}
+
+void SpinOfferView::stopUpdateCoolTime() {
+    unschedule(kCounting);
+}
+
+void SpinOfferView::startUpdateCoolTime() {
     coolTime_->setString(clockText(gameUser().getVideoForSpinCoolTime()));
     schedule(kCounting, 1, [this](float) { countCoolTime(); });
 }

@@ -22,7 +22,11 @@ private:
     void initDisableButtonSprite(engine::Point place);
     void checkButtonAndTipStatus(bool prepare);
     void showVideoCanWatch(bool shown);
+    void showVideoLoading(bool shown);
+    void showVideoFullToday(bool shown) { fullToday_->setVisible(shown); }
     void showVideoCoolTime(bool shown);
+    void startUpdateCoolTime();
+    void stopUpdateCoolTime();
     void countCoolTime();
 
     engine::RefPtr<engine::Sprite> tip_;

@@ -2,7 +2,8 @@
 
 #include "Dialogs/Common/Motions.h"
 #include "Dialogs/LevelStart/LevelPlate.h"
-#include "Dialogs/Shop/ShopWidgets.h"
+#include "Dialogs/Common/Widgets.h"
+#include "KRKit/KRSupport/KRLabelSpriteFrame.h"
 #include "Foundation/Save/OnlineConfig.h"
 #include "Foundation/Sound/GameSound.h"
 #include "KRKit/Language/Localized.h"
@@ -60,10 +61,10 @@ void UnlockRouletteAlert::loadResources() {
 void UnlockRouletteAlert::initLayer() {
     contentNode_->setContentSize(winSize());
     panel_ = ui::put(contentNode_, ui::panel(art_.texture(largePanelFile())), winSize().center(), kFrontZ);
-    shop::addTitlePlate(panel_, frame("title_{}"), resPoint({360, 840}, {598, 1435}), kFrontZ);
+    ui::addTitlePlate(panel_, frame("title_{}"), resPoint({360, 840}, {598, 1435}), kFrontZ);
     buttons_ = ui::putMenu(panel_, Menu::create(), kFrontZ);
     buttons_->setTouchPriority(alertTouchPriority() - 1);
-    buttons_->setEnabled(false);
+    disableTouch();
     initContent();
 
     MenuItem* cross = ui::closeButton(panel_, [this](MenuItem*) { okButtonCallBack(); });
@@ -89,7 +90,7 @@ void UnlockRouletteAlert::initContent() {
 
 void UnlockRouletteAlert::didShow() {
     KRAlertBase::didShow();
-    buttons_->setEnabled(true);
+    enableTouch();
 }
 
 bool UnlockRouletteAlert::keyBackPressed() {

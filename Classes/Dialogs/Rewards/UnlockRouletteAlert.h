@@ -22,6 +22,8 @@ private:
     void initLayer();
     void initContent();
     void okButtonCallBack();
+    void enableTouch() { buttons_->setEnabled(true); }
+    void disableTouch() { buttons_->setEnabled(false); }
 
     ScreenArt art_;
     engine::RefPtr<engine::Node> panel_;

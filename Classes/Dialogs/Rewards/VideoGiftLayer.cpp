@@ -30,6 +30,10 @@ void reveal(Node* node, float wait, float seconds) {
     node->runAction(sequence(delay(wait), show(), fadeTo(seconds, 255)));
 }
 
+void didPlayBonusGift(Armature& box) {
+    box.play("RouletteGiftLight");
+}
+
 std::string claimCaption(const std::string& state) {
     return localized("VideoGiftLayer/claim_" + state + (ui::isChinese() ? "_{}.png" : "_en.png"));
 }
@@ -62,7 +66,7 @@ void VideoGiftLayer::addClaimButton() {
 void VideoGiftLayer::addGift(BoostType booster) {
     if (Armature* box = Armature::create("RouletteGift")) {
         ui::put(this, box, aboveMiddle(160, 376), kBoxZ);
-        box->playOnce("RouletteGiftFly", [box] { box->play("RouletteGiftLight"); });
+        box->playOnce("RouletteGiftFly", [box] { didPlayBonusGift(*box); });
     }
     if (booster < BoostType::Color || booster > BoostType::MagicBall) return;
     const std::string frame = "VideoGiftLayer/bonus_" + std::to_string(toInt(booster)) + ".png";

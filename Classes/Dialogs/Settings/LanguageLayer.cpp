@@ -2,6 +2,7 @@
 
 #include "Dialogs/Common/Motions.h"
 #include "Dialogs/Common/Widgets.h"
+#include "Dialogs/LevelStart/LevelPlate.h"
 #include "Foundation/Save/DataSource.h"
 #include "Foundation/Sound/GameSound.h"
 #include "KRKit/Language/Localized.h"
@@ -42,10 +43,9 @@ bool LanguageLayer::init() {
     shadow_->setVisible(false);
     loadResources();
 
-    panel_ = ui::put(contentNode_, ui::panel(art_.texture("AlertLayer/BeginBubbleAlertBg.pvr.ccz")),
+    panel_ = ui::put(contentNode_, ui::panel(art_.texture(largePanelFile())),
                      {winSize().width, 0}, 1);
-    Sprite* ribbon = ui::put(panel_, "AlertButton/level_bg.png", resPoint({360, 840}, {598, 1435}));
-    title_ = ui::putCentered(ribbon, titleFrame(), resNumber(5, 10));
+    title_ = ui::addTitlePlate(panel_, titleFrame(), resPoint({360, 840}, {598, 1435}));
 
     buttons_ = ui::putMenu(panel_, Menu::create(), 1);
     buttons_->setTouchPriority(alertTouchPriority() - 1);

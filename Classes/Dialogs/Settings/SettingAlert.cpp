@@ -3,6 +3,7 @@
 #include "Dialogs/Common/Motions.h"
 #include "Dialogs/Common/PolicyPages.h"
 #include "Dialogs/Common/Widgets.h"
+#include "Dialogs/LevelStart/LevelPlate.h"
 #include "Foundation/Save/DataSource.h"
 #include "Foundation/Sound/GameSound.h"
 #include "KRKit/KRSupport/KRLabelSpriteFrame.h"
@@ -63,13 +64,12 @@ bool SettingAlert::initWithDelegate(AlertInfoDelegate* delegate) {
 
 void SettingAlert::initAlert() {
     art_.addSheet("AlertLayer/SettingLayer.plist");
-    Node* panel = ui::panel(art_.texture("AlertLayer/BeginBubbleAlertBg.pvr.ccz"));
+    Node* panel = ui::panel(art_.texture(largePanelFile()));
     addChild(panel);
     setPanel(panel);
 
-    const Point titlePlace = resPoint({360, 840}, {598, 1435});
-    ui::put(panel, "AlertButton/level_bg.png", titlePlace, 1);
-    addLocalized("title", titlePlace + Point{0, resNumber(5, 10)}, 1);
+    Sprite* title = ui::addTitlePlate(panel, localizedFrame("title"), resPoint({360, 840}, {598, 1435}), 1);
+    localizedPictures_.emplace_back(title, "title");
     ui::put(panel, "SettingLayer/back.png", {panel->getContentCenter().x, resNumber(655, 1120)});
 
     buttons_ = ui::putMenu(panel, Menu::create(), 1);
@@ -92,14 +92,10 @@ void SettingAlert::initAlert() {
     ui::popIn(closeButton_, 0.15f);
 }
 
-void SettingAlert::addLocalized(const char* name, Point position, int zOrder) {
-    Sprite* picture = ui::put(getPanel(), localizedFrame(name), position, zOrder);
-    localizedPictures_.emplace_back(picture, name);
-}
-
 void SettingAlert::addSwitch(const Switch& toggle) {
     const float x = resNumber(toggle.x, toggle.tabletX);
-    addLocalized(toggle.name, {x, resNumber(724, 1238)});
+    Sprite* caption = ui::put(getPanel(), localizedFrame(toggle.name), {x, resNumber(724, 1238)});
+    localizedPictures_.emplace_back(caption, toggle.name);
 
     const ui::Frames frames = toggle.frames();
     MenuItemSprite* button = ui::button(frames.normal, frames.pressed, {});

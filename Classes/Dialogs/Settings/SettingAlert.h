@@ -38,7 +38,6 @@ private:
     void addLargeButton(Item item, const char* name, float height);
     void addLink(Item item, const char* name, float height);
     void addVersion();
-    void addLocalized(const char* name, engine::Point position, int zOrder = 0);
 
     void musicSoundMenuCallBack(const Switch& toggle, engine::MenuItemSprite* button);
     void menuItemCallback(Item item);

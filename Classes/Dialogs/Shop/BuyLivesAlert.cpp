@@ -2,6 +2,8 @@
 
 #include "Dialogs/Common/Lettering.h"
 #include "Dialogs/Common/Motions.h"
+#include "Dialogs/LevelStart/LevelPlate.h"
+#include "Dialogs/TopBar/LifeClock.h"
 #include "Foundation/Save/DataSource.h"
 #include "Foundation/Sound/GameSound.h"
 #include "Foundation/Store/IAPProduct.h"
@@ -11,14 +13,15 @@
 #include "engine/core/KeepAlive.h"
 
 using namespace engine;
+using namespace engine::actions;
 using namespace korvane;
 
 namespace {
 
 constexpr const char* kFramePrefixes[] = {"AlertLayer/refilllives", "AlertLayer/lives5", "AlertLayer/endlesslife"};
 
-bool livesAreFull() {
-    return gameUser().getCurrentLives() >= GameUser::kFullLives;
+void buttonActionCallBack(MenuItem& button) {
+    if (button.isEnabled()) button.runAction(ui::breathing());
 }
 
 IAPProduct* productOf(BuyLivesAlert::Offer offer) {
@@ -39,10 +42,10 @@ bool BuyLivesAlert::initWithDelegate(AlertInfoDelegate* delegate) {
     art_.addSheet("AlertLayer/BuyLivesLayer.plist");
     art_.addSheet(shop::kMoneySheet);
 
-    Node* panel = ui::panel(art_.texture("AlertLayer/BeginBubbleAlertBg.pvr.ccz"));
+    Node* panel = ui::panel(art_.texture(largePanelFile()));
     setPanel(panel);
     addChild(panel);
-    shop::addTitlePlate(panel, localized("AlertLayer/title_{}.png"), resPoint({360, 840}, {605, 1435}), 1);
+    ui::addTitlePlate(panel, localized("AlertLayer/title_{}.png"), resPoint({360, 840}, {605, 1435}), 1);
     status_ = ui::put(panel, make<LivesStatusView>(panel->getContentSize()), {0, 0});
     for (const Offer offer : {kRefill, kFiveLives, kUnlimitedLives}) addOffer(offer);
 
@@ -77,7 +80,7 @@ void BuyLivesAlert::addOffer(Offer offer) {
     MenuItem* button = makeButton(offer);
     button->setTag(offer);
     button->setPosition(mirrored ? onLine(130, 220) : onLine(507, 885));
-    ui::popIn(button, 0.2f, button->isEnabled() ? ui::breathing(1) : nullptr);
+    ui::popIn(button, 0.2f, after(1, [button] { buttonActionCallBack(*button); }));
 
     itemMenus_.set(offer, ui::putMenu(row, AlertInfoMenu::createWithItem(button)));
     buyItems_.set(std::to_string(offer), row);

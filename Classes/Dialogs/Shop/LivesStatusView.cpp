@@ -5,12 +5,12 @@
 
 #include "Dialogs/Common/Lettering.h"
 #include "Dialogs/Common/Motions.h"
-#include "Dialogs/Shop/ShopWidgets.h"
+#include "Dialogs/Common/Widgets.h"
+#include "Dialogs/TopBar/LifeClock.h"
 #include "Foundation/Save/DataSource.h"
 #include "Foundation/Save/LocalTime.h"
 #include "KRKit/Language/Localized.h"
 #include "KRKit/Resolution/ResValue.h"
-#include "engine/core/Log.h"
 
 using namespace engine;
 using namespace korvane;
@@ -58,21 +58,13 @@ const char* titleOf(CountTimeStatus status) {
 
 CountTimeStatus currentStatus() {
     if (gameUser().checkWhetherShowEndlessLife()) return CountTimeStatus::Unlimited;
-    return gameUser().getCurrentLives() >= GameUser::kFullLives ? CountTimeStatus::Full : CountTimeStatus::Refilling;
+    return livesAreFull() ? CountTimeStatus::Full : CountTimeStatus::Refilling;
 }
 
-std::string countdownText(CountTimeStatus status) {
+std::string timeText(CountTimeStatus status) {
     if (status == CountTimeStatus::Full) return {};
-    const std::int64_t left = status == CountTimeStatus::Unlimited
-                                  ? gameUser().getEndlessLifeEndTime() - localTime()
-                                  : (gameUser().getRefreshTime() - localTime()) % GameUser::kSecondsPerLife;
-    const auto seconds = static_cast<int>(std::max<std::int64_t>(left, 0));
-    const std::string withinHour = format("%.2d:%.2d", seconds % 3600 / 60, seconds % 60);
-    return seconds < 3600 ? withinHour : std::to_string(seconds / 3600) + ":" + withinHour;
-}
-
-void showText(KRLabelSpriteFrame& label, const std::string& text) {
-    if (label.getString() != text) label.setString(text);
+    if (status == CountTimeStatus::Unlimited) return countdownText(gameUser().getEndlessLifeEndTime() - localTime());
+    return countdownText((gameUser().getRefreshTime() - localTime()) % GameUser::kSecondsPerLife);
 }
 
 } // namespace
@@ -100,8 +92,8 @@ LivesStatusView::LivesStatusView(Size panelSize) {
 
 void LivesStatusView::refresh() {
     if (const CountTimeStatus status = currentStatus(); status != status_) showStatus(status);
-    showText(*livesLabel_, status_ == CountTimeStatus::Unlimited ? "" : std::to_string(gameUser().getCurrentLives()));
-    showText(*timeLabel_, countdownText(status_));
+    livesLabel_->setString(status_ == CountTimeStatus::Unlimited ? "" : std::to_string(gameUser().getCurrentLives()));
+    timeLabel_->setString(timeText(status_));
 }
 
 void LivesStatusView::showStatus(CountTimeStatus status) {

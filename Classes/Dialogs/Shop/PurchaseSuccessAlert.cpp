@@ -1,6 +1,7 @@
 #include "Dialogs/Shop/PurchaseSuccessAlert.h"
 
 #include "Dialogs/Common/Motions.h"
+#include "Dialogs/Common/PurchaseFlights.h"
 #include "Dialogs/Shop/ShopRows.h"
 #include "Dialogs/Shop/ShopWidgets.h"
 #include "Foundation/GameCodes.h"
@@ -39,7 +40,7 @@ bool PurchaseSuccessAlert::init(int productFlag) {
     loadResources();
 
     Node* panel = ui::put(contentNode_, ui::panel(art_.texture(shop::kSmallPanel)), {0, 0}, 1);
-    shop::addTitlePlate(panel, localized("PurchaseSuccessLayer/title_{}.png"), resPoint({360, 590}, {598, 1013}), 1);
+    ui::addTitlePlate(panel, localized("PurchaseSuccessLayer/title_{}.png"), resPoint({360, 590}, {598, 1013}), 1);
     addProduct(panel);
     addMessage(panel);
     addButtons(panel);
@@ -49,7 +50,7 @@ bool PurchaseSuccessAlert::init(int productFlag) {
 void PurchaseSuccessAlert::loadResources() {
     art_.addSheet("AlertLayer/PurchaseSuccessLayer.plist");
     art_.addSheet(shop::kIconSheet);
-    art_.addArmature(kArmatureFile);
+    art_.addArmature(PurchaseFlights::kArmatureFile);
 }
 
 std::string PurchaseSuccessAlert::getIconName() const {

@@ -7,9 +7,6 @@
 /// as its item code, upon which the scene flies the goods to their places.
 class PurchaseSuccessAlert : public KRAlertBase {
 public:
-    /// The goods in flight. A scene that plays them holds this file itself, since they outlive the dialog.
-    static constexpr const char* kArmatureFile = "GameAnimation/PurchaseSuccess/PurchaseSuccess.ExportJson";
-
     static PurchaseSuccessAlert* create(int productFlag);
     using KRAlertBase::init;
     bool init(int productFlag);

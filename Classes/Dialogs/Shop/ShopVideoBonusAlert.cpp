@@ -51,7 +51,7 @@ bool ShopVideoBonusAlert::init() {
 
     panel_ = ui::put(contentNode_, ui::panel(art_.texture(shop::kSmallPanel)), {0, 0}, 1);
     const float middle = panel_->getContentCenter().x;
-    shop::addTitlePlate(panel_, frame("title_{}"), resPoint({360, 590}, {598, 1013}));
+    ui::addTitlePlate(panel_, frame("title_{}"), resPoint({360, 590}, {598, 1013}));
     ui::put(panel_, frame("back"), {middle, resNumber(355, 610)});
     ui::put(panel_, frame("content_{}"), {middle, resNumber(480, 832)});
     addButtons();

@@ -43,10 +43,6 @@ KRLabelSpriteFrame* countLabel(const std::string& text) {
     return label;
 }
 
-void addTitlePlate(Node* panel, const std::string& title, Point position, int zOrder) {
-    ui::putCentered(ui::put(panel, "AlertButton/level_bg.png", position, zOrder), title, resNumber(5, 10));
-}
-
 Point readingPlace(const Node* parent, float along, float up) {
     const Size size = parent->getContentSize();
     return {size.width * (ui::isArabic() ? 1 - along : along), size.height * up};

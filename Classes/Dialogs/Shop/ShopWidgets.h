@@ -28,9 +28,6 @@ engine::MenuItemSprite* priceButton(const IAPProduct* product, float letterSpaci
 /// A count in the coin shop's digits, anchored at its middle.
 korvane::KRLabelSpriteFrame* countLabel(const std::string& text);
 
-/// The ribbon at the top of a panel, carrying a title picture.
-void addTitlePlate(engine::Node* panel, const std::string& title, engine::Point position, int zOrder = 0);
-
 /// A place given in parts of a node's size, counted from the side at which reading starts.
 engine::Point readingPlace(const engine::Node* parent, float along, float up);
 /// Adds a picture by the edge at which its reading starts.

@@ -1,9 +1,8 @@
 #include "Dialogs/TopBar/LifeClock.h"
 
 #include <algorithm>
-#include <cstdio>
 
-#include "Foundation/Save/GameUser.h"
+#include "Foundation/Save/DataSource.h"
 #include "Foundation/Save/LocalTime.h"
 #include "engine/core/Log.h"
 
@@ -12,6 +11,10 @@ namespace {
 constexpr std::int64_t kPeriod = GameUser::kSecondsPerLife;
 
 } // namespace
+
+bool livesAreFull() {
+    return gameUser().getCurrentLives() >= GameUser::kFullLives;
+}
 
 void checkLifeRefreshTime(GameUser& user) {
     const std::int64_t latest = localTime() + kPeriod * (GameUser::kFullLives - user.getCurrentLives());
@@ -41,8 +44,6 @@ std::string clockText(double seconds) {
 
 std::string countdownText(std::int64_t seconds) {
     seconds = std::max<std::int64_t>(seconds, 0);
-    char clock[16];
-    std::snprintf(clock, sizeof clock, "%.2d:%.2d", static_cast<int>(seconds / 60 % 60),
-                  static_cast<int>(seconds % 60));
+    const std::string clock = engine::format("%.2d:%.2d", static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
     return seconds < 3600 ? clock : std::to_string(seconds / 3600) + ":" + clock;
 }

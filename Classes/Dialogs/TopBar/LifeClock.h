@@ -7,6 +7,9 @@ class GameUser;
 
 // The rule that turns elapsed time into lives. It changes the record and never saves it.
 
+/// Of the current player.
+bool livesAreFull();
+
 /// Brings the refill time forward when it is further away than one period for each missing life.
 void checkLifeRefreshTime(GameUser& user);
 

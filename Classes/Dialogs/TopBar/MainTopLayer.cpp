@@ -40,10 +40,6 @@ KRLabelSpriteFrame* addCounter(Node* parent, const char* font, float raise = 0) 
     return ui::put(parent, label, parent->getContentCenter() + Point{0, raise});
 }
 
-void setText(KRLabelSpriteFrame& label, const std::string& text) {
-    if (label.getString() != text) label.setString(text);
-}
-
 void shine(Node& icon) {
     constexpr Color4 clear{0, 0, 0, 0};
     icon.runAction(repeatForever(
@@ -53,10 +49,6 @@ void shine(Node& icon) {
 void pulse(Node& icon) {
     if (icon.getActionByTag(kPulseTag)) return;
     icon.runAction(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1), scaleTo(0.1f, 1.1f), scaleTo(0.1f, 1)), kPulseTag);
-}
-
-bool livesAreFull() {
-    return gameUser().getCurrentLives() >= GameUser::kFullLives;
 }
 
 } // namespace
@@ -98,7 +90,7 @@ MainTopLayer::Panel MainTopLayer::addPanel(Item item, const char* icon, Point po
 
     panel.menu = ui::putMenu(panel.plate, Menu::create(), kMenuZ);
     auto* plus = ui::button("HeartBarLayer/add_on.png", "HeartBarLayer/add_down.png",
-                            [this, item](MenuItem*) { delegate_->menuClickedMenuItem(item); });
+                            [this, item](MenuItem*) { menuItemCallBack(item); });
     ui::put(panel.menu, plus, {resNumber(290, 500), middle})->setTag(toInt(item));
     return panel;
 }
@@ -128,7 +120,7 @@ void MainTopLayer::update(float) {
 
 void MainTopLayer::refreshTimeLabel() {
     const int toNextLife = refillLives(gameUser());
-    if (!livesAreFull()) setText(*timeLabel_, countdownText(toNextLife));
+    if (!livesAreFull()) timeLabel_->setString(countdownText(toNextLife));
     doTimeLabelAction(true);
 }
 
@@ -138,8 +130,8 @@ void MainTopLayer::doActionForBuyLives() {
 
 void MainTopLayer::doTimeLabelAction(bool showCountdown) {
     const bool counted = !gameUser().checkWhetherShowEndlessLife();
-    if (livesAreFull()) setText(*timeLabel_, "");
-    setText(*livesLabel_, std::to_string(gameUser().getCurrentLives()));
+    if (livesAreFull()) timeLabel_->setString("");
+    livesLabel_->setString(std::to_string(gameUser().getCurrentLives()));
     timeLabel_->setVisible(counted && showCountdown);
     livesLabel_->setVisible(counted);
     fullPicture_->setVisible(counted && livesAreFull());
@@ -152,7 +144,7 @@ void MainTopLayer::refreshEndlessTimeLabel() {
     }
     if (!endlessLabel_) initEndlessLayer();
     const std::int64_t left = gameUser().getEndlessLifeEndTime() - localTime();
-    setText(*endlessLabel_, countdownText(left));
+    endlessLabel_->setString(countdownText(left));
     endlessLabel_->setScale(left > kLongCountdown ? 0.9f : 1);
 }
 
@@ -177,7 +169,7 @@ int MainTopLayer::spendableCoins() const {
 
 void MainTopLayer::showCoins(int coins) {
     shownCoins_ = std::max(coins, 0);
-    setText(*coinLabel_, std::to_string(shownCoins_));
+    coinLabel_->setString(std::to_string(shownCoins_));
 }
 
 void MainTopLayer::refreshCoinLabel() {
@@ -235,11 +227,18 @@ void MainTopLayer::setEnable(bool enable) {
     lives_.menu->setEnabled(enable);
 }
 
+bool MainTopLayer::checkWhetherTouchInHeartBack(const Touch& touch) const {
+    return resRect({420, 0, 320, 86}, {846, 0, 541, 145}).contains(convertToNodeSpace(touch.location));
+}
+
+bool MainTopLayer::checkWhetherTouchInCoinBack(const Touch& touch) const {
+    return resRect({30, 0, 320, 86}, {130, 0, 541, 145}).contains(convertToNodeSpace(touch.location));
+}
+
 std::optional<MainTopLayer::Item> MainTopLayer::itemAt(const Touch& touch) const {
     if (!enabled_) return std::nullopt;
-    const Point point = convertToNodeSpace(touch.location);
-    if (resRect({420, 0, 320, 86}, {846, 0, 541, 145}).contains(point)) return Item::Lives;
-    if (resRect({30, 0, 320, 86}, {130, 0, 541, 145}).contains(point)) return Item::Coins;
+    if (checkWhetherTouchInHeartBack(touch)) return Item::Lives;
+    if (checkWhetherTouchInCoinBack(touch)) return Item::Coins;
     return std::nullopt;
 }
 
@@ -261,5 +260,5 @@ void MainTopLayer::onTouchMoved(const Touch& touch) {
 void MainTopLayer::onTouchEnded(const Touch& touch) {
     const std::optional<Item> item = pressed_;
     setPressed(std::nullopt);
-    if (item && item == itemAt(touch)) delegate_->menuClickedMenuItem(*item);
+    if (item && item == itemAt(touch)) item == Item::Lives ? addLifeMenuCallBack() : addCoinMenuCallBack();
 }

@@ -69,8 +69,13 @@ private:
     int spendableCoins() const;
     void showCoins(int coins);
 
+    bool checkWhetherTouchInHeartBack(const engine::Touch& touch) const;
+    bool checkWhetherTouchInCoinBack(const engine::Touch& touch) const;
     std::optional<Item> itemAt(const engine::Touch& touch) const;
     void setPressed(std::optional<Item> item);
+    void menuItemCallBack(Item item) { delegate_->menuClickedMenuItem(item); }
+    void addLifeMenuCallBack() { menuItemCallBack(Item::Lives); }
+    void addCoinMenuCallBack() { menuItemCallBack(Item::Coins); }
 
     ScreenArt art_;
     MainTopDelegate* delegate_ = nullptr;
