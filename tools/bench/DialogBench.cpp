@@ -47,6 +47,7 @@ namespace {
 
 constexpr int kLevel = 50;
 constexpr int kOpenings = 15;
+constexpr int kFramesBetween = 5;
 constexpr int kStepsPerSecond = 60;
 
 /// The game in an offscreen window, on a save that lasts as long as the process.
@@ -164,19 +165,14 @@ double secondsOf(Work work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
-/// Each opening is set against the frames just before it, so that a busy machine slows both alike.
+/// Compares the quickest opening with the quickest frame. A busy machine slows frames, which are drawn on every core,
+/// more than openings, so averages would flatter the dialogs.
 void timeOpenings(benchmark::State& state, const Opening& opening, Game& game) {
     Node* scene = Director::shared().getRunningScene();
     auto* level = ui::openDialog<GameLayer>(*scene);
-    std::vector<double> frames, ratios;
+    std::vector<double> frames, opened;
     for (auto _ : state) {
-        std::vector<double> before(5);
-        for (double& seconds : before) seconds = secondsOf([&] { game.frame(); });
+        for (int frame = 0; frame < kFramesBetween; ++frame) frames.push_back(secondsOf([&] { game.frame(); }));
 
         RefPtr<Node> shown;
         double seconds = secondsOf([&] { shown = opening.open(scene, level); });
@@ -186,11 +182,10 @@ void timeOpenings(benchmark::State& state, const Opening& opening, Game& game) {
         shown->removeFromParent();
 
         state.SetIterationTime(seconds);
-        frames.push_back(median(before));
-        ratios.push_back(seconds / frames.back());
+        opened.push_back(seconds);
     }
-    state.counters["frame_ms"] = 1000 * median(frames);
-    state.counters["frames"] = median(ratios);
+    state.counters["frame_ms"] = 1000 * std::ranges::min(frames);
+    state.counters["frames"] = std::ranges::min(opened) / std::ranges::min(frames);
 }
 
 void openDialog(benchmark::State& state, const Opening& opening) try {
