@@ -1,5 +1,7 @@
 #include "shell/host/Host.h"
 
+#include <malloc.h>
+
 #include "engine/files/FileSystem.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/scene/Application.h"
@@ -9,8 +11,21 @@
 
 using namespace engine;
 
+namespace {
+
+/// Each sheet is unpacked into megabytes that are freed at once. Given back to the system, they would be faulted in
+/// again page by page for the next one, which costs as much as the unpacking.
+void keepFreedMemory() {
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+}
+
+} // namespace
+
 Host::Host(const std::string& dataFolder, const JavaHalf::Options& javaOptions)
     : dataFolder_(dataFolder), java_(installation_, javaOptions, *this) {
+    keepFreedMemory();
     FileSystem::shared().setPackageRoot(installation_.package);
     HttpClient::shared().setTransport(fetchWithLocalTime);
 }

@@ -141,7 +141,9 @@ std::vector<Opening> openings() {
         overMap("daily_bonus", [] { return DailyBonusLayer::createWithDelegate({}); }),
         overMap("lucky_spin", [] { return RouletteAlert::create(RouletteAlertAutoPop::Player); }),
         {"spin_gift", Map,
-         [](Node* scene, GameLayer*) { return ui::put(scene, VideoGiftLayer::create(BoostType::Fire), {0, 0}, 1); }},
+         [](Node* scene, GameLayer*) {
+             return ui::put(scene, VideoGiftLayer::create(BoostType::Fire), {0, 0}, 1);
+         }},
         overMap("spin_locked", UnlockRouletteAlert::create),
         overMap("language", LanguageLayer::create),
         overMap("consent", GDPRConsentAlert::create),
@@ -151,8 +153,9 @@ std::vector<Opening> openings() {
                [](GameLayer* level) {
                    return NewBuyBoosterAlert::createWithDelegateBoostID(level, BoostType::Fire, kLevel);
                }),
-        dialog("play_on", Level,
-               [](GameLayer* level) { return OutOfBubbleLayer::createWithLevelDelegate(kLevel, true, 3, level, true); }),
+        dialog(
+            "play_on", Level,
+            [](GameLayer* level) { return OutOfBubbleLayer::createWithLevelDelegate(kLevel, true, 3, level, true); }),
         result("won", GameStatus::Won),
         result("failed", GameStatus::Failed),
     };

@@ -54,8 +54,9 @@ void UnlockBoosterAlert::initAlert() {
     setPanel(ui::panel(art_.texture(largePanelFile())));
     addChild(getPanel());
 
-    ui::addTitlePlate(getPanel(), localized(ui::isChinese() ? "UnlockBoosterLayer/title_zh.png" : "UnlockBoosterLayer/title_{}.png"),
-                      resPoint({360, 840}, {598, 1435}), kFrontZ);
+    ui::addTitlePlate(
+        getPanel(), localized(ui::isChinese() ? "UnlockBoosterLayer/title_zh.png" : "UnlockBoosterLayer/title_{}.png"),
+        resPoint({360, 840}, {598, 1435}), kFrontZ);
     initContent();
     addButtons();
 }

@@ -19,7 +19,8 @@ constexpr int kLastHintedLevel = 10;
 void FingerHint::start(Node* panel, const Node* button) {
     panel_ = panel;
     panel->stopActionByTag(kWaitTag);
-    panel->runAction(actions::after(1, [this, position = button->getPosition()] { waitFingerTimeCallBack(position); }), kWaitTag);
+    panel->runAction(actions::after(1, [this, position = button->getPosition()] { waitFingerTimeCallBack(position); }),
+                     kWaitTag);
 }
 
 void FingerHint::waitFingerTimeCallBack(Point buttonPosition) {

@@ -1,11 +1,11 @@
 #include "Dialogs/Rewards/UnlockRouletteAlert.h"
 
 #include "Dialogs/Common/Motions.h"
-#include "Dialogs/LevelStart/LevelPlate.h"
 #include "Dialogs/Common/Widgets.h"
-#include "KRKit/KRSupport/KRLabelSpriteFrame.h"
+#include "Dialogs/LevelStart/LevelPlate.h"
 #include "Foundation/Save/OnlineConfig.h"
 #include "Foundation/Sound/GameSound.h"
+#include "KRKit/KRSupport/KRLabelSpriteFrame.h"
 #include "KRKit/Language/Localized.h"
 #include "KRKit/Resolution/ResValue.h"
 #include "engine/scene/View.h"

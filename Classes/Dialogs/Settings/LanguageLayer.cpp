@@ -43,8 +43,7 @@ bool LanguageLayer::init() {
     shadow_->setVisible(false);
     loadResources();
 
-    panel_ = ui::put(contentNode_, ui::panel(art_.texture(largePanelFile())),
-                     {winSize().width, 0}, 1);
+    panel_ = ui::put(contentNode_, ui::panel(art_.texture(largePanelFile())), {winSize().width, 0}, 1);
     title_ = ui::addTitlePlate(panel_, titleFrame(), resPoint({360, 840}, {598, 1435}));
 
     buttons_ = ui::putMenu(panel_, Menu::create(), 1);

@@ -44,6 +44,7 @@ std::string clockText(double seconds) {
 
 std::string countdownText(std::int64_t seconds) {
     seconds = std::max<std::int64_t>(seconds, 0);
-    const std::string clock = engine::format("%.2d:%.2d", static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+    const std::string clock =
+        engine::format("%.2d:%.2d", static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
     return seconds < 3600 ? clock : std::to_string(seconds / 3600) + ":" + clock;
 }
