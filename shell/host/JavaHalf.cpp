@@ -107,14 +107,21 @@ bool registerNatives(JNIEnv* env) {
 
 JavaHalf::JavaHalf(const Installation& installation, const Options& options, DialogPresenter& presenter) {
     dialogPresenter = &presenter;
-    JavaVM* vm = createVm(vmArguments(installation, options));
-    if (!vm) throw std::runtime_error("Cannot start Java. Install OpenJDK 17.");
+    vm_.reset(createVm(vmArguments(installation, options)));
+    if (!vm_) throw std::runtime_error("Cannot start Java. Install OpenJDK 17.");
 
-    java::setVm(vm);
+    java::setVm(vm_.get());
     if (!registerNatives(java::currentEnv()) ||
         !java::call(kShellClass, "start", installation.library, FileSystem::shared().getWritablePath())) {
         throw std::runtime_error("Cannot start " + installation.jar + ". Build the game again with ./run.sh.");
     }
+}
+
+// A VM that is left running keeps its threads at work while exit() destroys the data under them. Its JNI check then
+// reads the freed table of signal handlers, and reports that the handlers were changed.
+void JavaHalf::VmStopper::operator()(JavaVM* vm) const {
+    java::setVm(nullptr);
+    vm->DestroyJavaVM();
 }
 
 void JavaHalf::surfaceCreated(int width, int height) {

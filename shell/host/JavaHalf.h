@@ -1,12 +1,15 @@
 #pragma once
 
+#include <jni.h>
+
+#include <memory>
 #include <string>
 
 #include "shell/host/ShellDialog.h"
 
 struct Installation;
 
-/// The shell's side of the Java half, in a VM of this process. A process gets one VM, which lasts until it ends.
+/// The shell's side of the Java half, in a VM of this process. A process gets one VM: there is no second start.
 class JavaHalf {
 public:
     struct Options {
@@ -25,4 +28,11 @@ public:
     /// Ends the dialog that the presenter was last asked to show.
     void answerDialog(DialogAnswer answer);
     void setVideosSupplied(bool supplied);
+
+private:
+    struct VmStopper {
+        void operator()(JavaVM* vm) const;
+    };
+
+    std::unique_ptr<JavaVM, VmStopper> vm_;
 };

@@ -80,6 +80,17 @@ TEST_F(Bridge, TheJavaHalfHasEveryMethodThatTheKitCalls) {
     EXPECT_EQ(methods.size(), 63u);
 }
 
+TEST(BridgeEnd, TheVmStopsWithItsHostAndLaterCallsGiveTheirDefaults) {
+    std::optional<Host> host(std::in_place, test::dataFolder(), JavaHalf::Options{.checkJni = true});
+    EXPECT_EQ(KRJniGetAppName()->str(), "Tarnwick");
+    host.reset();
+
+    jsize running = -1;
+    JNI_GetCreatedJavaVMs(nullptr, 0, &running);
+    EXPECT_EQ(running, 0);
+    EXPECT_EQ(KRJniGetAppName()->str(), "");
+}
+
 TEST_F(Bridge, TextsCrossAsUnicode) {
     const auto code = [](const char* coder, const char* method, const std::string& text) {
         return java::call<std::string>(coder, method, text, "UTF-8"s);
