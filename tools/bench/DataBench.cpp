@@ -1,5 +1,5 @@
-// Reading JSON and archives of growing size, whose bytes per second should level off once the objects outgrow the
-// processor's caches; and loading the game's configuration, which should be quicker than opening a window.
+// Reading JSON and archives of growing size, whose bytes per second should stay level; and loading the game's
+// configuration, which should be quicker than opening a window.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kKey = "benchmark";
+constexpr std::int64_t kBytesPerRound = 3'000'000;
 
 /// One object with as many small records as make up the size.
 std::string jsonOfSize(std::size_t bytes) {
@@ -44,10 +45,27 @@ void measure(benchmark::State& state, Read read) {
     }
 }
 
+/// Reads a document as often as makes up kBytesPerRound, and only then frees the results. Every size thus fills the same
+/// amount of memory. Freed after each read, the objects of a small document would never leave the processor's cache,
+/// and would seem twice as cheap as those of a large one for the same number of instructions.
+template <class Read>
+void measureRounds(benchmark::State& state, Read read) {
+    measure(state, [&] {
+        for (std::int64_t bytes = 0; bytes < kBytesPerRound; bytes += state.range()) {
+            if (!read()) return false;
+        }
+        return true;
+    });
+    state.SetBytesProcessed(state.iterations() * kBytesPerRound);
+}
+
+void withGrowingSizes(benchmark::internal::Benchmark* family) {
+    family->Arg(100'000)->Arg(1'000'000)->Arg(kBytesPerRound)->MinTime(2)->Unit(benchmark::kMillisecond);
+}
+
 void readJson(benchmark::State& state) {
     const std::string json = jsonOfSize(state.range());
-    measure(state, [&] { return KRJSON().objectWithString(json.c_str()); });
-    state.SetBytesProcessed(state.iterations() * json.size());
+    measureRounds(state, [&] { return KRJSON().objectWithString(json.c_str()); });
 }
 
 void readArchive(benchmark::State& state) {
@@ -56,8 +74,7 @@ void readArchive(benchmark::State& state) {
     KRKeyedArchiver::archiveDictionarytoFile(dynamic_cast<Dictionary*>(KRJSON().objectWithString(json.c_str())), kKey,
                                              path);
     Object::drainPool();
-    measure(state, [&] { return KRKeyedArchiver::unarchiveFromFile(kKey, path); });
-    state.SetBytesProcessed(state.iterations() * json.size());
+    measureRounds(state, [&] { return KRKeyedArchiver::unarchiveFromFile(kKey, path); });
     fs::remove(path);
     fs::remove(path + ".bk");
 }
@@ -84,20 +101,8 @@ void openWindow(benchmark::State& state) {
     }
 }
 
-BENCHMARK(readJson)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Arg(3'000'000)
-    ->Arg(10'000'000)
-    ->MinTime(2)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(readArchive)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Arg(3'000'000)
-    ->Arg(10'000'000)
-    ->MinTime(2)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(readJson)->Apply(withGrowingSizes);
+BENCHMARK(readArchive)->Apply(withGrowingSizes);
 BENCHMARK(loadConfiguration)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(openWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
