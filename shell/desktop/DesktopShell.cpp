@@ -85,14 +85,17 @@ void DesktopShell::run() {
         const auto now = std::chrono::steady_clock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(lastTime, now);
 
+        bool stepped = false;
         if (host_.isInBackground()) {
             SDL_Delay(kBackgroundNapMs);
             lastTime = std::chrono::steady_clock::now();
         } else {
             host_.beginFrame();
-            director.advance(elapsed.count()) > 0 ? showFrame() : SDL_Delay(1);
+            stepped = director.advance(elapsed.count()) > 0;
+            stepped ? showFrame() : SDL_Delay(1);
         }
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+        if (stepped) deliverMove();
     }
     host_.enterBackground();
 }
@@ -119,18 +122,24 @@ void DesktopShell::handle(const SDL_Event& event) {
             EditBox::typeText(event.text.text);
             break;
         case SDL_MOUSEBUTTONDOWN: {
+            deliverMove();
             const Point place = toDesign(event.button.x, event.button.y);
             const bool onScreen = View::shared().getVisibleRect().contains(place);
             if (event.button.button == SDL_BUTTON_LEFT && onScreen) input.touchBegan(place);
             break;
         }
         case SDL_MOUSEMOTION:
-            if (input.isTouching()) input.touchMoved(toDesign(event.motion.x, event.motion.y));
+            if (input.isTouching()) pendingMove_ = toDesign(event.motion.x, event.motion.y);
             break;
         case SDL_MOUSEBUTTONUP:
+            deliverMove();
             if (event.button.button == SDL_BUTTON_LEFT) input.touchEnded(toDesign(event.button.x, event.button.y));
             break;
     }
+}
+
+void DesktopShell::deliverMove() {
+    if (const auto place = std::exchange(pendingMove_, std::nullopt)) InputDispatcher::shared().touchMoved(*place);
 }
 
 void DesktopShell::handleWindowEvent(int what) {

@@ -28,11 +28,15 @@ public:
 private:
     void showFrame();
     void handle(const SDL_Event& event);
+    void deliverMove();
     void handleWindowEvent(int what);
     void handleKey(int key, bool repeated);
     engine::Point toDesign(int mouseX, int mouseY) const;
 
     std::unique_ptr<engine::Window> window_;
     Host host_;
+    /// Where the mouse has been dragged since the last frame. The game hears one move a frame, as from a touch screen:
+    /// a fling takes its speed from the last move alone, and a mouse may report a thousand tiny ones a second.
+    std::optional<engine::Point> pendingMove_;
     bool closing_ = false;
 };
