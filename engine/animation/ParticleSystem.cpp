@@ -76,7 +76,7 @@ void ParticleSystem::emit(float dt) {
         const float interval = settings_.life.mean / static_cast<float>(most);
         emissionCounter_ = std::max(emissionCounter_ + dt, 0.0f);
         for (int attempts = getParticleCount(); attempts < most && emissionCounter_ > interval; ++attempts) {
-            if (const auto particle = createParticle()) particles_.push_back(*particle);
+            createParticle();
             emissionCounter_ -= interval;
         }
     }
@@ -84,16 +84,19 @@ void ParticleSystem::emit(float dt) {
     if (settings_.duration != ParticleSettings::kUnlimited && elapsed_ > settings_.duration) stopSystem();
 }
 
-std::optional<ParticleSystem::Particle> ParticleSystem::createParticle() const {
+void ParticleSystem::createParticle() {
+    if (Particle particle; initParticleOverride(particle)) particles_.push_back(particle);
+}
+
+bool ParticleSystem::initParticleOverride(Particle& particle) const {
     const float life = drawFrom(settings_.life);
-    if (!(life > 0)) return std::nullopt;
+    if (!(life > 0)) return false;
     const auto ramp = [life](float start, float end) { return Ramp{start, (end - start) / life}; };
     const auto channelRamp = [&](float Color4F::*channel) {
         const float start = drawChannel(settings_.startColor, channel);
         return ramp(start, drawChannel(settings_.endColor, channel));
     };
 
-    Particle particle;
     particle.timeToLive = life;
     particle.origin = toOriginSpace().apply(Point{});
     particle.position.x = drawAround(0, settings_.position.variance.x);
@@ -115,7 +118,7 @@ std::optional<ParticleSystem::Particle> ParticleSystem::createParticle() const {
         const bool keepsRadius = settings_.endRadius.mean == ParticleSettings::kUnlimited;
         particle.radius = ramp(radius, keepsRadius ? radius : drawFrom(settings_.endRadius));
         particle.radians = {radians, toRadians(drawFrom(settings_.rotatePerSecond))};
-        return particle;
+        return true;
     }
     particle.velocity = direction(radians) * drawFrom(settings_.speed);
     particle.radialAcceleration = drawFrom(settings_.radialAcceleration);
@@ -123,7 +126,7 @@ std::optional<ParticleSystem::Particle> ParticleSystem::createParticle() const {
     if (settings_.rotationIsDirection) {
         particle.rotation.value = -toDegrees(std::atan2(particle.velocity.y, particle.velocity.x));
     }
-    return particle;
+    return true;
 }
 
 void ParticleSystem::advance(Particle& particle, float dt) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,8 +66,10 @@ protected:
         Ramp radius, radians;
     };
 
-    /// Nothing when the life that it draws is not above 0. That still uses up a turn of the emission.
-    std::optional<Particle> createParticle() const;
+    /// Adds none when the life that it draws is not above 0. That still uses up a turn of the emission.
+    void createParticle();
+    /// Draws the particle's values; false when it has no life.
+    bool initParticleOverride(Particle& particle) const;
 
     ParticleSettings settings_;
     std::vector<Particle> particles_;

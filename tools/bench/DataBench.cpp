@@ -45,9 +45,9 @@ void measure(benchmark::State& state, Read read) {
     }
 }
 
-/// Reads a document as often as makes up kBytesPerRound, and only then frees the results. Every size thus fills the same
-/// amount of memory. Freed after each read, the objects of a small document would never leave the processor's cache,
-/// and would seem twice as cheap as those of a large one for the same number of instructions.
+/// Reads a document as often as makes up kBytesPerRound, and only then frees the results. Every size thus fills the
+/// same amount of memory. Freed after each read, the objects of a small document would never leave the processor's
+/// cache, and would seem twice as cheap as those of a large one for the same number of instructions.
 template <class Read>
 void measureRounds(benchmark::State& state, Read read) {
     measure(state, [&] {

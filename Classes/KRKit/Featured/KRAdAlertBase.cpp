@@ -5,6 +5,7 @@
 #include "KRKit/KRGameDelegate.h"
 #include "KRKit/Resolution/KRResolutionHelper.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/KeepAlive.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/ColorLayer.h"
@@ -217,6 +218,8 @@ void KRAdAlertBase::didDismiss() {
         }
     }
     dismissing_ = false;
+    // An override goes on using the dialog, which may have had no owner but its parent.
+    keepUntilFrameEnds(this);
     removeFromParent();
 }
 

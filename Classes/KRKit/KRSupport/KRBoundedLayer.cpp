@@ -66,14 +66,22 @@ bool KRBoundedLayer::beginDrag(const Touch& touch) {
 }
 
 void KRBoundedLayer::visit(Renderer& renderer, const Affine& parentToWorld) {
-    const std::optional<Rect> outer = renderer.getScissor();
-    if (clipToBounds_) {
-        const Rect view = (parentToWorld * nodeToParent()).apply(Rect({}, boundSize_));
-        if (outer && !outer->intersects(view)) return;
-        renderer.setScissor(outer ? outer->intersection(view) : view);
-    }
+    if (!beforeDraw(renderer, parentToWorld)) return;
     Layer::visit(renderer, parentToWorld);
-    if (clipToBounds_) renderer.setScissor(outer);
+    afterDraw(renderer);
+}
+
+bool KRBoundedLayer::beforeDraw(Renderer& renderer, const Affine& parentToWorld) {
+    if (!clipToBounds_) return true;
+    outerScissor_ = renderer.getScissor();
+    const Rect view = (parentToWorld * nodeToParent()).apply(Rect({}, boundSize_));
+    if (outerScissor_ && !outerScissor_->intersects(view)) return false;
+    renderer.setScissor(outerScissor_ ? outerScissor_->intersection(view) : view);
+    return true;
+}
+
+void KRBoundedLayer::afterDraw(Renderer& renderer) const {
+    if (clipToBounds_) renderer.setScissor(outerScissor_);
 }
 
 } // namespace korvane

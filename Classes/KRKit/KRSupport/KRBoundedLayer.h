@@ -49,8 +49,14 @@ protected:
     KRDrag drag_;
 
 private:
+    /// Narrows the scissor to the bound. False, with the scissor as it was, when nothing of the layer would show.
+    bool beforeDraw(engine::Renderer& renderer, const engine::Affine& parentToWorld);
+    void afterDraw(engine::Renderer& renderer) const;
+
     engine::Size boundSize_;
     bool clipToBounds_ = false;
+    /// That of an enclosing view, while this one is drawn.
+    std::optional<engine::Rect> outerScissor_;
 };
 
 } // namespace korvane

@@ -84,15 +84,16 @@ void KRScrollPageLayer::scrollToPage(int page, bool animated) {
 void KRScrollPageLayer::moveToPage(int page) {
     page = clampPage(page);
     if (delegate_) delegate_->scrollPageLayerWillMoveToPage(this, page);
-    const auto didMoveToPage = [this, page] {
-        if (delegate_) delegate_->scrollPageLayerDidMoveToPage(this, page);
-    };
     // Moves add up: one that is still running would carry the container past this page.
     container_->stopActionByTag(kPageAnimationTag);
     auto* slide = ease(Easing::ExponentialOut, moveTo(kPageAnimationSeconds, positionForPage(page)));
-    container_->runAction(sequence(slide, call(didMoveToPage)), kPageAnimationTag);
+    container_->runAction(sequence(slide, call([this, page] { didMoveToPage(page); })), kPageAnimationTag);
     page_ = page;
     if (delegate_) schedule(kReporting, kReportInterval, [this](float) { checkingScroll(); });
+}
+
+void KRScrollPageLayer::didMoveToPage(int page) {
+    if (delegate_) delegate_->scrollPageLayerDidMoveToPage(this, page);
 }
 
 int KRScrollPageLayer::clampPage(int page) const {

@@ -72,6 +72,7 @@ private:
     void layOut();
     void reportScroll();
     void checkingScroll();
+    void didMoveToPage(int page);
 
     KRScrollPageLayerDelegate* delegate_ = nullptr;
     KRScrollPageLayerStyle style_ = KRScrollPageLayerStyle::Horizontal;
