@@ -10,7 +10,7 @@
 
 #include "Dialogs/Boosters/BoostsHelpAlert.h"
 #include "Dialogs/Boosters/UnlockBoosterAlert.h"
-#include "Dialogs/Common/OpenDialog.h"
+#include "Dialogs/Common/SharedDialogs.h"
 #include "Dialogs/Common/Widgets.h"
 #include "Dialogs/Consent/GDPRConsentAlert.h"
 #include "Dialogs/Featured/FeatureAlert.h"
@@ -28,6 +28,7 @@
 #include "Dialogs/Shop/ShopVideoBonusAlert.h"
 #include "Foundation/App/SceneRouter.h"
 #include "Foundation/Save/DataSource.h"
+#include "Foundation/Save/LocalTime.h"
 #include "Foundation/Store/IAPProductCfg.h"
 #include "LevelPlay/Dialogs/ExitGameAlert.h"
 #include "LevelPlay/Dialogs/GameOverLayer.h"
@@ -47,6 +48,7 @@ namespace {
 
 constexpr int kLevel = 50;
 constexpr int kOpenings = 15;
+constexpr int kYear = 365 * 24 * 3600;
 constexpr int kFramesBetween = 5;
 constexpr int kStepsPerSecond = 60;
 
@@ -60,7 +62,10 @@ public:
         if (!window_) throw std::runtime_error(error);
         host().surfaceCreated(kDefaultFrameSize);
         wait(6);
+        // No dialog is to open by itself.
         gameUser().setIsHaveConsentGDPR(true);
+        gameUser().setDialyBonusTime(localTime() + kYear);
+        appInfo().setDidRate(true);
     }
 
     ~Game() { Director::shared().clearStage(); }
@@ -173,6 +178,9 @@ double secondsOf(Work work) {
 void timeOpenings(benchmark::State& state, const Opening& opening, Game& game) {
     Node* scene = Director::shared().getRunningScene();
     auto* level = ui::openDialog<GameLayer>(*scene);
+    if (ui::isOpen<AlertInfoBase, KRAlertBase>(*scene->getChildren().front())) {
+        return state.SkipWithError("a dialog is open already");
+    }
     std::vector<double> frames, opened;
     for (auto _ : state) {
         for (int frame = 0; frame < kFramesBetween; ++frame) frames.push_back(secondsOf([&] { game.frame(); }));
