@@ -93,7 +93,9 @@ void LevelSettings::writeTo(LevelCfg& level) const {
     level.setGameMode(gameMode_);
     level.setIsContainInitColor(isContainColor_);
     level.setIsHardMode(isHardMode_);
-    for (std::size_t box = 0; box < boxes_.size(); ++box) {
-        (level.*kBoxes[box].set)(String::create(boxes_[box]->getText())->intValue());
+    std::size_t box = 0;
+    for (const auto& field : kBoxes) {
+        if (box == boxes_.size()) break;
+        (level.*field.set)(String::create(boxes_[box++]->getText())->intValue());
     }
 }
