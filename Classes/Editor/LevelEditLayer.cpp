@@ -55,7 +55,7 @@ bool LevelEditLayer::init(int level) {
     levelCfg_ = LevelEditManager::sharedInstance()->getLevelCfgWithLevel(level);
     loadResources();
     initLayer();
-    GridLayout::initBubbleSprites(*grid_, *levelCfg_);
+    initWithLevelCfg();
     return true;
 }
 
@@ -66,17 +66,21 @@ void LevelEditLayer::loadResources() {
 }
 
 void LevelEditLayer::initLayer() {
-    Node* desk = addDesk();
+    Node* desk = desk_ = addDesk();
     grid_ = EditGrid::create(px(Size{kDeskSize.width, kGridTop - kGridBottom}),
                              {.cellTapped = [this](BubbleMenuSprite& cell) { cellEditor_->bubbleItemCallBack(cell); },
                               .linesChanged = [this] { refreshTitle(); }});
     ui::put(desk, grid_.get(), px(Point{0, kGridBottom}), -1);
     ui::putMenu(desk, Palette::create(cellEditor_.emplace(*grid_)));
-    settings_ = ui::put(desk, LevelSettings::create(*levelCfg_), {0, 0});
     titleLabel_ = ui::put(desk, SystemLabel::create("", "Arial", px(40.0f)), px(Point{kDeskSize.width / 2, kExitY}));
     menu_ = ui::putMenu(desk, Menu::create());
     addRowTools();
     addExits();
+}
+
+void LevelEditLayer::initWithLevelCfg() {
+    settings_ = ui::put(desk_.get(), LevelSettings::create(*levelCfg_), {0, 0});
+    GridLayout::initBubbleSprites(*grid_, *levelCfg_);
 }
 
 Node* LevelEditLayer::addDesk() {
@@ -131,7 +135,12 @@ bool LevelEditLayer::saveItemCallBack() {
     levelCfg_->setLevel(level_);
     levelCfg_->setAnimals(countAnimals());
     settings_->writeTo(*levelCfg_);
-    GridLayout::writeStrings(*grid_, *levelCfg_);
+    levelCfg_->changeBubbleString(GridLayout::editBubbleString(*grid_));
+    levelCfg_->changeFogString(GridLayout::editPropsString(*grid_));
+    levelCfg_->changeLockString(GridLayout::editLockString(*grid_));
+    levelCfg_->changeOpenCloseString(GridLayout::editOpenCloseString(*grid_));
+    levelCfg_->changeDoubleRightString(GridLayout::editDoubleRightString(*grid_));
+    levelCfg_->changeDoubleLeftString(GridLayout::editDoubleLeftString(*grid_));
     return LevelEditManager::sharedInstance()->saveEditLevelCfgFile(levelCfg_);
 }
 

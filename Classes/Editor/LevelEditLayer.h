@@ -31,7 +31,10 @@ public:
 
 private:
     void loadResources();
+    /// The palette, the grid and the buttons.
     void initLayer();
+    /// The level's settings and cells.
+    void initWithLevelCfg();
     engine::Node* addDesk();
     void addRowTools();
     void addExits();
@@ -43,6 +46,8 @@ private:
     int level_ = 0;
     engine::RefPtr<LevelCfg> levelCfg_;
     ScreenArt art_;
+    /// Everything but the background, scaled as a whole.
+    engine::RefPtr<engine::Node> desk_;
     engine::RefPtr<EditGrid> grid_;
     std::optional<CellEditor> cellEditor_;
     engine::RefPtr<LevelSettings> settings_;

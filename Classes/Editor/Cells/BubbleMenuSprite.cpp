@@ -94,6 +94,11 @@ BubbleProps BubbleMenuSprite::getProps() const {
     return None;
 }
 
+Sprite* BubbleMenuSprite::getCoverSprite(BubbleProps cover) const {
+    const auto found = covers_.find(cover);
+    return found == covers_.end() ? nullptr : found->second.get();
+}
+
 void BubbleMenuSprite::changeLockSprite(int code) {
     bubbleLockProps_ = code;
     attach(bubbleLockSprite_, code != 0 ? Sprite::create() : nullptr, kLockZ);

@@ -34,6 +34,24 @@ public:
     bool removeCover(BubbleProps cover);
     /// The one code that a level can store for all of them.
     BubbleProps getProps() const;
+    /// Null when the cell does not have that cover.
+    engine::Sprite* getCoverSprite(BubbleProps cover) const;
+
+    void addFogSprite() { addCover(BubbleProps::Fog); }
+    void removeFogSprite() { removeCover(BubbleProps::Fog); }
+    engine::Sprite* getFogSprite() const { return getCoverSprite(BubbleProps::Fog); }
+    void addIceSprite() { addCover(BubbleProps::Ice); }
+    void removeIceSprite() { removeCover(BubbleProps::Ice); }
+    engine::Sprite* getIceSprite() const { return getCoverSprite(BubbleProps::Ice); }
+    void addLimitIceSprite() { addCover(BubbleProps::LayeredIce); }
+    void removeLimitIceSprite() { removeCover(BubbleProps::LayeredIce); }
+    engine::Sprite* getLimitIceSprite() const { return getCoverSprite(BubbleProps::LayeredIce); }
+    void addGiftSprite() { addCover(BubbleProps::Gift); }
+    void removeGiftSprite() { removeCover(BubbleProps::Gift); }
+    engine::Sprite* getGiftSprite() const { return getCoverSprite(BubbleProps::Gift); }
+    void addFlySprite() { addCover(BubbleProps::Fly); }
+    void removeFlySprite() { removeCover(BubbleProps::Fly); }
+    engine::Sprite* getFlySprite() const { return getCoverSprite(BubbleProps::Fly); }
 
     int getBubbleLockProps() const { return bubbleLockProps_; }
     /// 0 takes the piece off.

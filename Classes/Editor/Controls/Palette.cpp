@@ -50,9 +50,15 @@ void Palette::addKinds() {
 }
 
 void Palette::addCovers() {
-    for (const BubbleProps cover :
-         {BubbleProps::Fog, BubbleProps::Ice, BubbleProps::LayeredIce, BubbleProps::Gift, BubbleProps::Fly}) {
-        addItem([=] { return CellArt::createCover(cover); }, [=, this] { editor_.coverMenuCallBack(cover); });
+    constexpr std::pair<BubbleProps, void (CellEditor::*)()> kCovers[] = {
+        {BubbleProps::Fog, &CellEditor::fogMenuCallBack},
+        {BubbleProps::Ice, &CellEditor::iceMenuCallBack},
+        {BubbleProps::LayeredIce, &CellEditor::limitIceMenuCallBack},
+        {BubbleProps::Gift, &CellEditor::giftMenuCallBack},
+        {BubbleProps::Fly, &CellEditor::flyMenuCallback},
+    };
+    for (const auto& [cover, toggle] : kCovers) {
+        addItem([=] { return CellArt::createCover(cover); }, [=, this] { (editor_.*toggle)(); });
     }
 }
 

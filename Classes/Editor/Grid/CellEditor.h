@@ -20,6 +20,11 @@ public:
     void bubbleMenuCallBack(BubbleColor kind);
     /// Puts a cover on or takes it off, unless another is in the way.
     void coverMenuCallBack(BubbleProps cover);
+    void fogMenuCallBack() { coverMenuCallBack(BubbleProps::Fog); }
+    void iceMenuCallBack() { coverMenuCallBack(BubbleProps::Ice); }
+    void limitIceMenuCallBack() { coverMenuCallBack(BubbleProps::LayeredIce); }
+    void giftMenuCallBack() { coverMenuCallBack(BubbleProps::Gift); }
+    void flyMenuCallback() { coverMenuCallBack(BubbleProps::Fly); }
     void openCloseMenuCallBack(BubbleOpenCloseStatus status);
     /// Keeps the selection, so that further taps turn the piece.
     void lockMenuItemCallBack(LockMenuSprite& button);

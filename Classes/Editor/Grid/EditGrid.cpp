@@ -84,13 +84,21 @@ void EditGrid::moveCell(int from, int to) {
 }
 
 void EditGrid::completeLines() {
-    const int end = getFirstIndexOfLine(lineCount() + 1);
-    for (int index = 0; index < end; ++index) {
-        placeCell(bubbleDic_.contains(index) ? *bubbleDic_[index] : addCell(index, BubbleColor::None));
+    for (int index = 0; index <= getLastIndexOfLineNumber(lineCount()); ++index) {
+        if (!bubbleDic_.contains(index)) addLineLastBubble(index);
     }
+    refreshBubblePosition();
     refreshLineParts();
     refreshScrollRange();
     listener_.linesChanged();
+}
+
+void EditGrid::addLineLastBubble(int index) {
+    addCell(index, BubbleColor::None);
+}
+
+void EditGrid::refreshBubblePosition() {
+    for (const auto& [index, cell] : bubbleDic_) placeCell(*cell);
 }
 
 void EditGrid::placeCell(BubbleMenuSprite& cell) const {
@@ -138,13 +146,14 @@ void EditGrid::clearSelection() {
 }
 
 void EditGrid::addRow(int afterLine) {
-    for (int index = getFirstIndexOfLine(afterLine + 1); index < getFirstIndexOfLine(afterLine + 2); ++index) {
+    const int line = afterLine + 1;
+    for (int index = getBeginIndexOfWithLineNumber(afterLine); index <= getLastIndexOfLineNumber(line); ++index) {
         addCell(index, BubbleColor::Blue);
     }
 }
 
 void EditGrid::lessRow(int line) {
-    for (int index = getFirstIndexOfLine(line); index < getFirstIndexOfLine(line + 1); ++index) removeCell(index);
+    for (int index = getFirstIndexOfLine(line); index <= getLastIndexOfLineNumber(line); ++index) removeCell(index);
 }
 
 void EditGrid::addRowCallBack() {
@@ -200,14 +209,18 @@ EditGrid::LineParts EditGrid::initAddLessLabels(int line) {
 void EditGrid::refreshLineParts() {
     for (; std::ssize(lines_) > lineCount(); lines_.pop_back()) {
         cellMenu_->removeChild(lines_.back().sockets);
-        cellMenu_->removeChild(lines_.back().lessLabel);
-        cellMenu_->removeChild(lines_.back().addLabel);
+        removeLessAddLabel(lines_.back().lessLabel);
+        removeLessAddLabel(lines_.back().addLabel);
     }
     while (std::ssize(lines_) < lineCount()) lines_.push_back(initAddLessLabels(static_cast<int>(lines_.size()) + 1));
     for (const LineParts& line : lines_) {
         line.lessLabel->setVisible(showAddLess_);
         line.addLabel->setVisible(showAddLess_);
     }
+}
+
+void EditGrid::removeLessAddLabel(MenuItem* label) {
+    cellMenu_->removeChild(label);
 }
 
 void EditGrid::refreshScrollRange() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "Board/Rules/Cells.h"
 #include "Editor/Cells/BubbleMenuSprite.h"
 #include "KRKit/KRSupport/KRScrollLayer.h"
 #include "engine/input/Menu.h"
@@ -31,6 +32,12 @@ public:
     void completeLines();
     /// The place depends on the kind too: a drum sits between two lines.
     void placeCell(BubbleMenuSprite& cell) const;
+
+    /// The number of cells in the lines down to this one, which is the first index of the next line.
+    static int getBeginIndexOfWithLineNumber(int line) { return rules::getFirstIndexOfLine(line + 1); }
+    static int getLastIndexOfLineNumber(int line) { return getBeginIndexOfWithLineNumber(line) - 1; }
+    /// Puts every cell in its place, from its index and its kind.
+    void refreshBubblePosition();
 
     /// The highest index with a cell, and with a shown cell; 0 when there is none.
     int getLastIndex() const;
@@ -65,10 +72,13 @@ private:
 
     int lineCount() const;
     void removeCell(int index);
+    /// A hidden cell where a line lacks one.
+    void addLineLastBubble(int index);
     void moveCell(int from, int to);
     void addRow(int afterLine);
     void lessRow(int line);
     LineParts initAddLessLabels(int line);
+    void removeLessAddLabel(engine::MenuItem* label);
     void refreshLineParts();
     void refreshScrollRange();
 

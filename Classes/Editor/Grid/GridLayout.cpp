@@ -64,6 +64,19 @@ int codeOf(const BubbleMenuSprite& cell, LayoutLayer layer) {
     return 0;
 }
 
+std::string editString(const EditGrid& grid, LayoutLayer layer) {
+    const EditGrid::Cells& cells = grid.getBubbleDic();
+    int last = grid.getIndexOfLastBubble();
+    // A text of one item stands for no layout, which would lose a lone bubble in the corner.
+    if (last == 0 && !cells.empty() && cells.at(0)->isShown()) last = 1;
+
+    std::vector<int> codes;
+    for (const auto& [index, cell] : cells) {
+        if (index <= last) codes.push_back(codeOf(*cell, layer));
+    }
+    return joinInts(codes);
+}
+
 } // namespace
 
 void initBubbleSprites(EditGrid& grid, LevelCfg& level) {
@@ -81,19 +94,28 @@ void initBubbleSprites(EditGrid& grid, LevelCfg& level) {
     grid.completeLines();
 }
 
-void writeStrings(const EditGrid& grid, LevelCfg& level) {
-    const EditGrid::Cells& cells = grid.getBubbleDic();
-    int last = grid.getIndexOfLastBubble();
-    // A text of one item stands for no layout, which would lose a lone bubble in the corner.
-    if (last == 0 && !cells.empty() && cells.at(0)->isShown()) last = 1;
+std::string editBubbleString(const EditGrid& grid) {
+    return editString(grid, LayoutLayer::Bubbles);
+}
 
-    for (const LayoutLayerKeys& keys : kLayoutLayers) {
-        std::vector<int> codes;
-        for (const auto& [index, cell] : cells) {
-            if (index <= last) codes.push_back(codeOf(*cell, keys.layer));
-        }
-        level.changeFlat(keys.layer, joinInts(codes));
-    }
+std::string editPropsString(const EditGrid& grid) {
+    return editString(grid, LayoutLayer::Props);
+}
+
+std::string editLockString(const EditGrid& grid) {
+    return editString(grid, LayoutLayer::Locks);
+}
+
+std::string editOpenCloseString(const EditGrid& grid) {
+    return editString(grid, LayoutLayer::OpenClose);
+}
+
+std::string editDoubleLeftString(const EditGrid& grid) {
+    return editString(grid, LayoutLayer::DoubleLeft);
+}
+
+std::string editDoubleRightString(const EditGrid& grid) {
+    return editString(grid, LayoutLayer::DoubleRight);
 }
 
 } // namespace GridLayout
