@@ -9,25 +9,17 @@ using engine::Audio;
 
 namespace {
 
-enum class Loading {
-    AtStart,
-    OnUse,
-    /// Loaded on first use, and passed over by unloadAllEffects.
-    OnUseForGood,
-};
-
 const struct {
     Sfx effect;
     const char* file;
-    Loading loading = Loading::AtStart;
 } kEffects[] = {
-    {Sfx::Button, "button.wav", Loading::OnUseForGood},
-    {Sfx::AlertShow, "alertshow.wav", Loading::OnUseForGood},
-    {Sfx::WoodExplode, "WoodExplode.wav", Loading::OnUseForGood},
-    {Sfx::NewPoint, "newpoint.wav", Loading::OnUse},
-    {Sfx::BreakHeart, "breakheart.wav", Loading::OnUse},
-    {Sfx::BoxOpen, "boxopen.wav", Loading::OnUse},
-    {Sfx::CoinsAcross, "coins_across_high.wav", Loading::OnUse},
+    {Sfx::Button, "button.wav"},
+    {Sfx::AlertShow, "alertshow.wav"},
+    {Sfx::WoodExplode, "WoodExplode.wav"},
+    {Sfx::NewPoint, "newpoint.wav"},
+    {Sfx::BreakHeart, "breakheart.wav"},
+    {Sfx::BoxOpen, "boxopen.wav"},
+    {Sfx::CoinsAcross, "coins_across_high.wav"},
     {Sfx::ChangeBubble, "changebubble.wav"},
     {Sfx::ChooseBoosts, "chooseboosts.wav"},
     {Sfx::ClearBubble, "clearbubble.wav"},
@@ -61,6 +53,21 @@ const struct {
     {Sfx::BlackHoleBomb, "blackholebomb.mp3"},
     {Sfx::BlackHoleIn, "blackholein.mp3"},
 };
+
+using enum Sfx;
+
+/// The button and dialog sounds and a few rare ones load on first use; the first two are never unloaded.
+constexpr Sfx kPreloaded[] = {
+    ChangeBubble,  ChooseBoosts, ClearBubble,  GameGoal,      Go,           InScoreBall,   Lose,          NewScore,
+    NoClearBubble, Ready,        ShootBubble,  Star,          UseBoosts,    Win,           Coins,         Lightning,
+    Good,          Great,        Excellent,    FireBubble,    EnergyBubble, IceBlast,      LockBomb,      BombBubble,
+    BonusLife,     CoinsFly,     CrossExplode, AddLessChange, AddLessBomb,  AddLessQuimbs, BlackHoleBomb, BlackHoleIn};
+constexpr Sfx kUnloaded[] = {NewPoint,     BreakHeart,    ChangeBubble,  ChooseBoosts, ClearBubble,   GameGoal,
+                             Go,           InScoreBall,   Lose,          NewScore,     NoClearBubble, Ready,
+                             ShootBubble,  Star,          UseBoosts,     Win,          Coins,         Lightning,
+                             Good,         Great,         Excellent,     FireBubble,   EnergyBubble,  IceBlast,
+                             BoxOpen,      CoinsAcross,   LockBomb,      BombBubble,   CoinsFly,      BonusLife,
+                             CrossExplode, AddLessChange, AddLessQuimbs, AddLessBomb,  BlackHoleBomb, BlackHoleIn};
 
 bool isMusicOn() {
     return appSetting().getIsBackgroundSoundOn();
@@ -109,15 +116,11 @@ void GameSound::unloadEffect(Sfx effect) {
 }
 
 void GameSound::preloadAllEffects() {
-    for (const auto& entry : kEffects) {
-        if (entry.loading == Loading::AtStart) preloadEffect(entry.effect);
-    }
+    for (const Sfx effect : kPreloaded) preloadEffect(effect);
 }
 
 void GameSound::unloadAllEffects() {
-    for (const auto& entry : kEffects) {
-        if (entry.loading != Loading::OnUseForGood) unloadEffect(entry.effect);
-    }
+    for (const Sfx effect : kUnloaded) unloadEffect(effect);
 }
 
 void GameSound::playBackground(SoundBackground track, bool loop) {
