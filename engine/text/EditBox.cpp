@@ -44,7 +44,9 @@ void EditBox::typeText(std::string_view utf8) {
     if (!box || !g_utf8_validate_len(utf8.data(), utf8.size(), nullptr)) return;
     std::string text = box->text_;
     for (const char* at = utf8.data(); at != utf8.data() + utf8.size(); at = g_utf8_next_char(at)) {
-        const bool allowed = box->numeric_ ? g_ascii_isdigit(*at) : g_unichar_isprint(g_utf8_get_char(at));
+        // A number may be negative.
+        const bool allowed = box->numeric_ ? g_ascii_isdigit(*at) || (*at == '-' && text.empty())
+                                           : g_unichar_isprint(g_utf8_get_char(at));
         const auto length = static_cast<std::size_t>(g_utf8_strlen(text.c_str(), -1));
         if (allowed && length < box->maxLength_) text.append(at, g_utf8_next_char(at) - at);
     }

@@ -43,7 +43,7 @@ public:
     void setPlaceholder(std::string placeholder);
     void setFont(std::string fontName, float fontSize);
     void setFontColor(Color3 color);
-    /// Whether only digits can be typed.
+    /// Whether only digits can be typed, after a minus sign at the start.
     void setNumeric(bool numeric) { numeric_ = numeric; }
     /// In characters.
     void setMaxLength(std::size_t length) { maxLength_ = length; }

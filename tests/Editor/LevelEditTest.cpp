@@ -295,12 +295,16 @@ TEST_F(LevelEdit, SettingsAreWrittenAndJunkIsNot) {
     EditBox::typeText("x-%s5");
     tap(boxes.at(1));
     EditBox::pressKey(EditBox::Key::Backspace);
+    tap(boxes.at(2));
+    EditBox::pressKey(EditBox::Key::Backspace);
+    EditBox::typeText("-4-0");
     tap(boxes.at(3));
     EditBox::typeText("999999999999");
 
     Fields saved = save();
-    const Fields expected{{"type", "1"},          {"animals", "0"},     {"IsContainColor", "1"},  {"IsHardMode", "1"},
-                          {"BubbleOrTime", "25"}, {"goalscore_1", "0"}, {"goalscore", "59999999"}};
+    const Fields expected{{"type", "1"},          {"animals", "0"},         {"IsContainColor", "1"},
+                          {"IsHardMode", "1"},    {"BubbleOrTime", "25"},   {"goalscore_1", "0"},
+                          {"goalscore_2", "-40"}, {"goalscore", "59999999"}};
     for (const auto& [key, value] : expected) EXPECT_EQ(saved[key], value) << key;
 }
 
