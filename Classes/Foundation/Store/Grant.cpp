@@ -31,13 +31,13 @@ void grantLives(const IAPProduct& product) {
     constexpr float kWorthInCoins = 100;
     gameUser().addLife(GameUser::kFullLives);
     gameUser().setRefreshTime(0);
-    reportLifeStore("Paid_Lives5_" + product.getReportPrice());
+    reportLifeStore(format("Paid_Lives5_%s", product.getReportPrice().c_str()));
     KRUmengHelper::pay(product.getReportPriceNumber(), "Life_Refill", kWorthInCoins, 1);
 }
 
 void grantUnlimitedLives(const IAPProduct& product) {
     gameUser().addEndlessLifeTime(2 * kSecondsPerHour);
-    reportLifeStore("Paid_UnlimitedLives_" + product.getReportPrice());
+    reportLifeStore(format("Paid_UnlimitedLives_%s", product.getReportPrice().c_str()));
 }
 
 /// All but the pack's coins, which are the product's reward number.
@@ -70,7 +70,8 @@ void grantCoinsOrPack(const IAPProduct& product) {
     user.addCoin(coins);
     if (product.getProductCfg()->getIsRemoveAd()) appInfo().setDidRemoveAd(true);
 
-    reportCoinStore(format("Paid_%s%d_%s", packIndex >= 0 ? "Pack" : "Coins", coins, product.getReportPrice().c_str()));
+    reportCoinStore(
+        format(packIndex >= 0 ? "Paid_Pack%d_%s" : "Paid_Coins%d_%s", coins, product.getReportPrice().c_str()));
     KRUmengHelper::pay(product.getReportPriceNumber(), static_cast<float>(coins));
 }
 
