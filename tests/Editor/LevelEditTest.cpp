@@ -152,6 +152,20 @@ TEST_F(LevelEdit, ConvertsOnlyFlatLevelsOfTheOlderForm) {
     EXPECT_EQ(lines(), converted);
 }
 
+TEST_F(LevelEdit, LinesWithoutALineCountOpenAsAnEmptyGrid) {
+    auto* bubbles = Dictionary::create();
+    bubbles->setString("1", "1,2");
+    auto* list = Dictionary::create();
+    list->set("NewBubbles", bubbles);
+    record().init(list);
+    ASSERT_EQ(record().getBubbleString(), nullptr);
+
+    open();
+    EXPECT_TRUE(grid().getBubbleDic().empty());
+    press("AddRow");
+    EXPECT_EQ(lines(), Lines{"44444444444"});
+}
+
 TEST_F(LevelEdit, LineLabelsLeaveWholeLinesAndNoSelection) {
     const Lines start{"11111111112", "3333333333", "55555555556", "0000000000"};
     const struct {
