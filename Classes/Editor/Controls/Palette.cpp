@@ -50,16 +50,14 @@ void Palette::addKinds() {
 }
 
 void Palette::addCovers() {
-    constexpr std::pair<BubbleProps, void (CellEditor::*)()> kCovers[] = {
-        {BubbleProps::Fog, &CellEditor::fogMenuCallBack},
-        {BubbleProps::Ice, &CellEditor::iceMenuCallBack},
-        {BubbleProps::LayeredIce, &CellEditor::limitIceMenuCallBack},
-        {BubbleProps::Gift, &CellEditor::giftMenuCallBack},
-        {BubbleProps::Fly, &CellEditor::flyMenuCallback},
+    const std::pair<BubbleProps, std::function<void()>> covers[] = {
+        {BubbleProps::Fog, [this] { editor_.fogMenuCallBack(); }},
+        {BubbleProps::Ice, [this] { editor_.iceMenuCallBack(); }},
+        {BubbleProps::LayeredIce, [this] { editor_.limitIceMenuCallBack(); }},
+        {BubbleProps::Gift, [this] { editor_.giftMenuCallBack(); }},
+        {BubbleProps::Fly, [this] { editor_.flyMenuCallback(); }},
     };
-    for (const auto& [cover, toggle] : kCovers) {
-        addItem([=] { return CellArt::createCover(cover); }, [=, this] { (editor_.*toggle)(); });
-    }
+    for (const auto& [cover, toggle] : covers) addItem([=] { return CellArt::createCover(cover); }, toggle);
 }
 
 void Palette::addMarks() {
