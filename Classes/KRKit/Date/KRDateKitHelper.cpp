@@ -24,9 +24,9 @@ KRDateKitHelper* KRDateKitHelper::sharedDateKitHelper() {
 
 void KRDateKitHelper::requestServerTime(float /*timeout*/) {
     if (isLoading_) return;
+    order_ = KRRandomHelper::randomIntBetween(0, 101) > 80 ? 2 : 1;
     isLoading_ = true;
-    isSwapped_ = KRRandomHelper::randomIntBetween(0, 101) > 80;
-    connectServer(0);
+    connectAfter(0);
 }
 
 KRDate* KRDateKitHelper::parseDate(const char* text) {
@@ -37,26 +37,39 @@ KRDate* KRDateKitHelper::parseDate(const char* text) {
     return KRDate::fitsCalendar(seconds) ? KRDate::createWithSecondsSince1970(seconds) : nullptr;
 }
 
-void KRDateKitHelper::connectServer(std::size_t turn) {
-    while (turn < servers_.size() && serverAt(turn).empty()) ++turn;
-    if (turn == servers_.size()) {
-        finish(nullptr);
-        return;
-    }
+void KRDateKitHelper::connectServer(std::size_t turn, float timeout) {
+    if (isBusy_[turn] || serverAt(turn).empty()) return;
+    isBusy_[turn] = true;
+    isLoading_ = true;
 
     HttpClient& client = HttpClient::shared();
-    client.setConnectTimeout(kTimeoutSeconds);
-    client.setReadTimeout(kTimeoutSeconds);
-    client.get(serverAt(turn), [self = RefPtr(this), turn](const HttpResponse& response) {
-        self->requestServerTimeCompleted(turn, response);
+    client.setConnectTimeout(static_cast<int>(timeout));
+    client.setReadTimeout(static_cast<int>(timeout));
+    client.get(serverAt(turn), [self = RefPtr(this), turn, &client](const HttpResponse& response) {
+        self->requestServerTimeCompleted(turn, &client, &response);
     });
 }
 
-void KRDateKitHelper::requestServerTimeCompleted(std::size_t turn, const HttpResponse& response) {
-    if (KRDate* date = response.succeeded() ? parseDate(response.body.c_str()) : nullptr) {
-        finish(date);
+void KRDateKitHelper::connectAfter(std::size_t turn) {
+    // An empty address is passed over rather than left waiting, so that every request still ends in a notification.
+    while (turn < servers_.size() && (isBusy_[turn] || serverAt(turn).empty())) ++turn;
+    if (turn < servers_.size()) {
+        connectServer(turn, kTimeoutSeconds);
     } else {
-        connectServer(turn + 1);
+        finish(nullptr);
+    }
+}
+
+void KRDateKitHelper::requestServerTimeCompleted(std::size_t turn, HttpClient* /*client*/,
+                                                 const HttpResponse* response) {
+    isBusy_[turn] = false;
+    const bool answered = response && response->succeeded();
+    if (answered && !isLoading_) return;
+
+    if (KRDate* date = answered ? parseDate(response->body.c_str()) : nullptr) {
+        finish(date);
+    } else if (isLoading_) {
+        connectAfter(turn + 1);
     }
 }
 
