@@ -15,5 +15,7 @@ public:
 
 /// RC4 over the bytes; applying it twice restores them. An empty key gives no bytes.
 std::string KREncryptRC4RC4(std::string bytes, std::string_view key);
+/// Exchanges two bytes of the cipher's state.
+void KREncryptRC4Swap(unsigned char* state, unsigned first, unsigned second);
 
 } // namespace korvane

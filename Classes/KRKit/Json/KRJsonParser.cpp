@@ -173,7 +173,7 @@ bool KRJsonParser::scanSeparator(char closing) {
 bool KRJsonParser::scanRestOfString(std::string& text) {
     do {
         const char* run = next_;
-        while (!needsJsonEscape(*next_)) ++next_;
+        while (*next_ && !m_ctrl[static_cast<unsigned char>(*next_)]) ++next_;
         text.append(run, next_);
 
         if (accept('"')) return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "KRKit/Json/KRJsonBase.h"
@@ -13,6 +14,14 @@ public:
 
 private:
     using Value = engine::RefPtr<engine::Object>;
+
+    /// The bytes at which a run of string bytes stops: the quote, the backslash and the control bytes 1 to 31.
+    static constexpr std::array<bool, 256> m_ctrl = [] {
+        std::array<bool, 256> stops{};
+        for (unsigned byte = 1; byte < 0x20; ++byte) stops[byte] = true;
+        stops['"'] = stops['\\'] = true;
+        return stops;
+    }();
 
     bool scanObject(Value& value);
     bool scanIsAtEnd();
