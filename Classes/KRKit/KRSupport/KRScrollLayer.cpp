@@ -209,19 +209,37 @@ float KRScrollLayer::limitOvershoot(const Axis& axis, float offset, float limit)
 
 void KRScrollLayer::relocateContainer(Axis& axis, bool animated) {
     if (axis.relocating) return;
-    const float target = std::clamp(offsetOn(axis), std::min(minOffset(axis), 0.0f), 0.0f);
+    Point target = container_->getPosition();
+    target.*axis.coordinate = std::clamp(offsetOn(axis), std::min(minOffset(axis), 0.0f), 0.0f);
     if (!animated) {
-        Point position = container_->getPosition();
-        position.*axis.coordinate = target;
-        container_->setPosition(position);
+        container_->setPosition(target);
         reportScroll();
         return;
     }
-    // Moves add up, so this one leaves the other axis to the finger or to its own spring-back.
-    auto* springBack = ease(Easing::ExponentialOut, moveBy(kSpringBackSeconds, axis.offset(target - offsetOn(axis))));
+    const bool isX = &axis == &x_;
+    Action* move = isX ? static_cast<Action*>(KRScrollLayerMoveX::create(kSpringBackSeconds, target))
+                       : KRScrollLayerMoveY::create(kSpringBackSeconds, target);
     axis.relocating = true;
-    container_->runAction(sequence(springBack, call([&axis] { axis.relocating = false; })), axis.springBackTag);
+    container_->runAction(
+        sequence(ease(Easing::ExponentialOut, move), call([this, isX] { isX ? didRelocatedX() : didRelocatedY(); })),
+        axis.springBackTag);
     reportWhileAnimating();
+}
+
+void KRScrollLayer::KRScrollLayerMoveX::start(Node* target) {
+    Action::start(target);
+    start_ = previous_ = target->getPosition();
+    delta_ = end_ - start_;
+}
+
+void KRScrollLayer::KRScrollLayerMoveX::update(float progress) {
+    Node& node = *getTarget();
+    const Point current = node.getPosition();
+    start_ += current - previous_;
+    Point moved = current;
+    moved.*axis_.coordinate = axis_.of(start_ + delta_ * progress);
+    node.setPosition(moved);
+    previous_ = moved;
 }
 
 void KRScrollLayer::relocateWhereNeeded(bool animated) {

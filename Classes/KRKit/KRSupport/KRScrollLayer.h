@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KRKit/KRSupport/KRBoundedLayer.h"
+#include "engine/actions/Action.h"
 
 namespace korvane {
 
@@ -60,6 +61,34 @@ public:
     void onTouchEnded(const engine::Touch& touch) override;
     void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
 
+    /// Moves the target to a place on one axis only, leaving the other free for the finger or another move. Whatever
+    /// else moves the target meanwhile is added on.
+    class KRScrollLayerMoveX : public engine::Action {
+    public:
+        static KRScrollLayerMoveX* create(float duration, engine::Point position) {
+            return engine::make<KRScrollLayerMoveX>(duration, position, kAxisX);
+        }
+        KRScrollLayerMoveX(float duration, engine::Point position, const KRAxis& axis)
+            : Action(duration), end_(position), axis_(axis) {}
+
+        void start(engine::Node* target) override;
+        void update(float progress) override;
+
+    private:
+        engine::Point end_;
+        KRAxis axis_;
+        engine::Point start_;
+        engine::Point delta_;
+        engine::Point previous_;
+    };
+    class KRScrollLayerMoveY : public KRScrollLayerMoveX {
+    public:
+        static KRScrollLayerMoveY* create(float duration, engine::Point position) {
+            return engine::make<KRScrollLayerMoveY>(duration, position);
+        }
+        KRScrollLayerMoveY(float duration, engine::Point position) : KRScrollLayerMoveX(duration, position, kAxisY) {}
+    };
+
 protected:
     /// Points per second: a fling this slow has ended.
     static constexpr float kRestingSpeed = 1;
@@ -89,6 +118,9 @@ protected:
     void relocateContainerY(bool animated) { relocateContainer(y_, animated); }
     /// Starts the spring-back of each axis that is out of range.
     void checkShouldRelocate() { relocateWhereNeeded(true); }
+    /// The end of an animated spring-back.
+    void didRelocatedX() { x_.relocating = false; }
+    void didRelocatedY() { y_.relocating = false; }
 
     /// Points per second.
     engine::Point velocity_;
