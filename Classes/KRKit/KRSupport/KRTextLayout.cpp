@@ -15,7 +15,7 @@ namespace {
 struct Pen {
     /// The left edge of the glyph.
     float place(const BitmapFont& font, char32_t character, const BitmapFont::Glyph& glyph) {
-        x += static_cast<float>(font.getKerning(std::exchange(previous, character), character));
+        x += static_cast<float>(kerningAmountForFirst(font, std::exchange(previous, character), character));
         const float left = x + static_cast<float>(glyph.xOffset);
         x += static_cast<float>(glyph.xAdvance);
         return left;
@@ -53,6 +53,10 @@ std::size_t lineLength(const BitmapFont& font, std::u32string_view text, float w
 }
 
 } // namespace
+
+int kerningAmountForFirst(const BitmapFont& font, char32_t first, char32_t second) {
+    return font.getKerning(first, second);
+}
 
 KRTextLayout layOutText(const BitmapFont& font, std::u32string_view text, KRTextAlignment alignment,
                         float lineKerning) {

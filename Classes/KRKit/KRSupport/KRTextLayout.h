@@ -26,6 +26,9 @@ struct KRTextLayout {
     engine::Size size;
 };
 
+/// The font's kerning pair of the two characters; 0 when it has none.
+int kerningAmountForFirst(const engine::BitmapFont& font, char32_t first, char32_t second);
+
 /// A positive `lineKerning` draws the lines closer together, and leaves the size as it is.
 KRTextLayout layOutText(const engine::BitmapFont& font, std::u32string_view text, KRTextAlignment alignment,
                         float lineKerning);
