@@ -4,12 +4,14 @@
 #include "Foundation/Save/DataSource.h"
 #include "Foundation/Store/IAPCallback.h"
 #include "Foundation/Store/IAPHelper.h"
+#include "KRKit/Values/KRNumber.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/files/FileSystem.h"
 #include "engine/java/JavaBridge.h"
 #include "tests/shell/HostedTest.h"
 
 using namespace engine;
+using korvane::KRNumber;
 
 namespace {
 
@@ -72,6 +74,17 @@ TEST(Purchase, GoesThroughTheJavaHalfAndIsGrantedOnceAlsoAfterARestart) {
 
     run.buyCoins();
     EXPECT_EQ(gameUser().getCoin(), GameUser::kStartCoins + 2 * reward);
+
+    std::vector<Dictionary*> failures;
+    NotificationCenter::shared().addObserver(&run.coins(), kNotificationPurchaseProductFailed,
+                                             [&](Object* info) { failures.push_back(static_cast<Dictionary*>(info)); });
+    EXPECT_TRUE(java::call(kHelper, "didPurchaseProduct", std::string("no.such.product"), std::string("t9")));
+    NotificationCenter::shared().removeAllObservers(&run.coins());
+    EXPECT_EQ(gameUser().getCoin(), GameUser::kStartCoins + 2 * reward);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_FALSE(failures[0]->get(kIAPUserInfoKeyProduct));
+    EXPECT_EQ(failures[0]->get<KRNumber>(kIAPUserInfoKeyErrorCode)->intValue(), 2);
+    EXPECT_NE(failures[0]->valueForKey(kIAPUserInfoKeyErrorMsg)->str(), "");
 }
 
 } // namespace
