@@ -23,6 +23,7 @@ constexpr Point kInstallPlace{100, 100};
 class Promotion : public KRAdAlertBase {
 public:
     using KRAdAlertBase::getAdUnit;
+    using KRAdAlertBase::getContainer;
 
     bool showsIcon() const {
         return std::ranges::any_of(getContainer()->getChildren(),
@@ -157,4 +158,22 @@ TEST_F(FeaturedGames, TheDialogKeepsOnlyAnIconThatDecodesAndOpensTheStoreOnceSho
     wait(0.3f);
     EXPECT_FALSE(third->isRunning());
     EXPECT_THAT(java.takeCalls(), Contains("openAppStore(a)"));
+}
+
+TEST_F(FeaturedGames, TheDialogBouncesAboutTheBackgroundsOwnScale) {
+    struct HalfSizePromotion : Promotion {
+        Sprite* getBGSprite() override {
+            Sprite* background = Sprite::create();
+            background->setScale(0.5f);
+            return background;
+        }
+    };
+    const RefPtr<HalfSizePromotion> alert = create<HalfSizePromotion>(&HalfSizePromotion::init);
+    const Node* background = alert->getContainer()->getChildren().front();
+    alert->showInNode(scene());
+    wait(0.1f);
+    EXPECT_GT(background->getScale(), 0);
+    EXPECT_LT(background->getScale(), 0.55f);
+    wait(1);
+    EXPECT_EQ(background->getScale(), 0.5f);
 }

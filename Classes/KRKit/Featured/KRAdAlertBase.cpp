@@ -1,5 +1,8 @@
 #include "KRKit/Featured/KRAdAlertBase.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include "KRKit/Featured/KRAdKitHelper.h"
 #include "KRKit/Java/KRJniHelper.h"
 #include "KRKit/KRGameDelegate.h"
@@ -17,6 +20,12 @@ using namespace engine;
 using namespace engine::actions;
 
 namespace korvane {
+namespace {
+
+constexpr float kLargePhoneScale = 1.6f;
+constexpr float kTabletScale = 2.0f;
+
+} // namespace
 
 KRAdAlertBase::~KRAdAlertBase() {
     log("~KRAdAlertBase");
@@ -31,14 +40,21 @@ bool KRAdAlertBase::init() {
     shadow_ = ColorLayer::create({0, 0, 0, 0});
     addChild(shadow_);
 
-    backgroundScale_ = KRResolutionHelper::sharedResolutionHelper()->getFitContentScale();
-    background_->setScale(backgroundScale_);
+    // The art is drawn for the small phone; the larger shapes blow it up, others keep the sprite's own scale.
+    const KRResolutionHelper* resolution = KRResolutionHelper::sharedResolutionHelper();
+    if (std::abs(resolution->getFitContentScale() - kLargePhoneScale) <= FLT_EPSILON) {
+        background_->setScale(kLargePhoneScale);
+    } else if (resolution->getResolutionType() == kResTablet) {
+        background_->setScale(kTabletScale);
+    }
+    backgroundScale_ = background_->getScaleX();
     background_->setAnchorPoint({0, 0});
     background_->setPosition({0, 0});
     background_->setCascadeOpacity(true);
 
     container_ = Node::create();
-    container_->setContentSize(background_->getContentSize() * backgroundScale_);
+    const Size size = background_->getContentSize();
+    container_->setContentSize({size.width * background_->getScaleX(), size.height * background_->getScaleY()});
     container_->setAnchorPoint(kAnchorCenter);
     container_->setPosition(winSize().center());
     container_->addChild(background_);
