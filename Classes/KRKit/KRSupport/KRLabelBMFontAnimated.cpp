@@ -24,22 +24,27 @@ KRLabelBMFontAnimated* KRLabelBMFontAnimated::create(std::string_view text, cons
 
 Node* KRLabelBMFontAnimated::glyphAt(int index, const char* message) const {
     if (index >= 0 && index < std::ssize(glyphs())) return glyphs()[index];
-    log("KRLabelBMFontAnimated%s index out of bounds", message);
+    log("%s", message);
     return nullptr;
 }
 
 void KRLabelBMFontAnimated::setCharScale(int index, float scale) {
-    if (Node* glyph = glyphAt(index, " - Could not set character sprite scale,")) glyph->setScale(scale);
+    if (Node* glyph =
+            glyphAt(index, "KRLabelBMFontAnimated - Could not set character sprite scale, index out of bounds"))
+        glyph->setScale(scale);
 }
 
 void KRLabelBMFontAnimated::setCharOpacity(int index, float opacity) {
-    if (Node* glyph = glyphAt(index, " - Could not set character sprite opacity,")) {
+    if (Node* glyph =
+            glyphAt(index, "KRLabelBMFontAnimated - Could not set character sprite opacity, index out of bounds")) {
         glyph->setOpacity(toOpacity(opacity));
     }
 }
 
 void KRLabelBMFontAnimated::setCharRotation(int index, float degrees) {
-    if (Node* glyph = glyphAt(index, " - Could not set character sprite rotation,")) glyph->setRotation(degrees);
+    if (Node* glyph =
+            glyphAt(index, "KRLabelBMFontAnimated - Could not set character sprite rotation, index out of bounds"))
+        glyph->setRotation(degrees);
 }
 
 void KRLabelBMFontAnimated::setAllCharsScale(float scale) {
@@ -63,7 +68,8 @@ void KRLabelBMFontAnimated::stopActionsOnAllSprites() {
 }
 
 void KRLabelBMFontAnimated::runActionOnSpriteAtIndex(int index, Action* action) {
-    if (Node* glyph = glyphAt(index, "::runActionOnSpriteAtIndex -")) glyph->runAction(action);
+    if (Node* glyph = glyphAt(index, "KRLabelBMFontAnimated::runActionOnSpriteAtIndex - index out of bounds"))
+        glyph->runAction(action);
 }
 
 void KRLabelBMFontAnimated::runActionOnAllSprites(const ActionMaker& action, bool remove, Callback callback) {
@@ -72,18 +78,24 @@ void KRLabelBMFontAnimated::runActionOnAllSprites(const ActionMaker& action, boo
 
 void KRLabelBMFontAnimated::runActionOnAllSpritesSequentially(const ActionMaker& action, float duration, bool remove,
                                                               Callback callback) {
-    if (hasTwoGlyphs(__func__)) runInTurn(glyphs(), action, duration, remove, std::move(callback));
+    constexpr const char* kTooFew =
+        "KRLabelBMFontAnimated - runActionOnAllSpritesSequentially() requires at least 2 children to operate";
+    if (hasTwoGlyphs(kTooFew)) {
+        runInTurn(glyphs(), action, duration, remove, std::move(callback));
+    }
 }
 
 void KRLabelBMFontAnimated::runActionOnAllSpritesSequentiallyReverse(const ActionMaker& action, float duration,
                                                                      bool remove, Callback callback) {
-    if (!hasTwoGlyphs(__func__)) return;
+    constexpr const char* kTooFew =
+        "KRLabelBMFontAnimated - runActionOnAllSpritesSequentiallyReverse() requires at least 2 children to operate";
+    if (!hasTwoGlyphs(kTooFew)) return;
     runInTurn({glyphs().rbegin(), glyphs().rend()}, action, duration, remove, std::move(callback));
 }
 
-bool KRLabelBMFontAnimated::hasTwoGlyphs(const char* function) const {
+bool KRLabelBMFontAnimated::hasTwoGlyphs(const char* message) const {
     if (glyphs().size() >= 2) return true;
-    log("KRLabelBMFontAnimated - %s() requires at least 2 children to operate", function);
+    log("%s", message);
     return false;
 }
 

@@ -58,7 +58,8 @@ private:
     const engine::Vector<engine::Node>& glyphs() const { return letters_->getChildren(); }
     /// Null, with the message logged, when there is no such glyph.
     engine::Node* glyphAt(int index, const char* message) const;
-    bool hasTwoGlyphs(const char* function) const;
+    /// Logs the message when there are fewer.
+    bool hasTwoGlyphs(const char* message) const;
     void runInTurn(const engine::Vector<engine::Node>& order, const ActionMaker& action, float duration, bool remove,
                    Callback callback);
 
