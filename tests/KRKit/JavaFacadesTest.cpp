@@ -3,6 +3,7 @@
 #include "KRKit/Ads/KRAdController.h"
 #include "KRKit/Ads/KRAdLayer.h"
 #include "KRKit/Ads/KRVideoAdHelper.h"
+#include "KRKit/Java/KRJniHelper.h"
 #include "KRKit/KRGameDelegate.h"
 #include "KRKit/Language/KRLanguageHelper.h"
 #include "KRKit/Services/KRGameCommon.h"
@@ -19,12 +20,19 @@ using namespace testing;
 namespace {
 
 TEST(JavaFacades, GiveTheirDefaultsWithoutAVm) {
-    EXPECT_FALSE(KRAdController::showInterstitialAd());
-    EXPECT_FALSE(KRVideoAdHelper::showVideoAd());
+    for (bool (*answer)() : {KRJniShowInterstitialAd, KRJniIsDisplayingBannerAd, KRJniIsVideoAdAvailable,
+                             KRJniShowVideoAd, KRJniIsTraditionalChineseLanguage}) {
+        EXPECT_FALSE(answer());
+    }
+    EXPECT_FALSE(KRJniIsInstalledApp("a"));
     EXPECT_FALSE(KRJniKeyedArchiverCopyFile("a", "b"));
     EXPECT_EQ(KRGameCommon::getCurrentChannel(), 2);
-    EXPECT_EQ(KRGameCommon::getAppName()->str(), "");
+    for (String* (*text)() : {KRJniGetAppName, KRJniGetAppVersion, KRJniGetAppPackageName}) {
+        ASSERT_NE(text(), nullptr);
+        EXPECT_EQ(text()->str(), "");
+    }
     EXPECT_EQ(KRUmengGetConfigParams("key"), nullptr);
+    EXPECT_EQ(KRAdController::getBannerAdHeight(), 0);
     KRGameCommon::gameExit();
     EXPECT_TRUE(Director::shared().hasEnded());
 }
