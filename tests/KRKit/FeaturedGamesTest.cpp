@@ -160,7 +160,7 @@ TEST_F(FeaturedGames, TheDialogKeepsOnlyAnIconThatDecodesAndOpensTheStoreOnceSho
     EXPECT_THAT(java.takeCalls(), Contains("openAppStore(a)"));
 }
 
-TEST_F(FeaturedGames, TheDialogBouncesAboutTheBackgroundsOwnScale) {
+TEST_F(FeaturedGames, TheDialogNeedsAParentAndBouncesAboutTheBackgroundsOwnScale) {
     struct HalfSizePromotion : Promotion {
         Sprite* getBGSprite() override {
             Sprite* background = Sprite::create();
@@ -170,6 +170,7 @@ TEST_F(FeaturedGames, TheDialogBouncesAboutTheBackgroundsOwnScale) {
     };
     const RefPtr<HalfSizePromotion> alert = create<HalfSizePromotion>(&HalfSizePromotion::init);
     const Node* background = alert->getContainer()->getChildren().front();
+    alert->showInNode(nullptr);
     alert->showInNode(scene());
     wait(0.1f);
     EXPECT_GT(background->getScale(), 0);

@@ -155,7 +155,7 @@ Point KRAdAlertBase::slideEnd() const {
 }
 
 void KRAdAlertBase::showInNode(Node* parent) {
-    if (showing_ || dismissing_) return;
+    if (!parent || showing_ || dismissing_) return;
     showing_ = true;
     setPosition({0, 0});
     parent->addChild(this, alertZorder(), alertTag());

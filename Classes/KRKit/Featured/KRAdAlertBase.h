@@ -21,7 +21,7 @@ public:
     void reload(const KRAdUnit* unit);
     void setDisplayAnimation(KRAdAlertAnimation animation) { animation_ = animation; }
 
-    /// Both do nothing while the dialog comes or goes.
+    /// Both do nothing while the dialog comes or goes, and the first without a parent.
     virtual void showInNode(engine::Node* parent);
     virtual void dismiss();
 
