@@ -37,6 +37,12 @@ void KRParticleData::initTexture(const Dictionary& definition, const std::option
 }
 
 std::string KRParticleData::base64DecodeInPaticle(std::string_view text) {
+    if (auto bytes = _base64DecodeInPaticle(text)) return std::move(*bytes);
+    log("Base64Utils: error decoding");
+    return {};
+}
+
+std::optional<std::string> KRParticleData::_base64DecodeInPaticle(std::string_view text) {
     // The closing "=" makes an incomplete last group count.
-    return korvane::KRBase64Encode::decode(std::string(text) + '=');
+    return korvane::KRBase64Encode::decodeBase64(std::string(text) + '=');
 }

@@ -22,6 +22,9 @@ public:
 
     /// Skips what is not of the alphabet, and stops at "=". Empty, with a log line, when one character is left over.
     static std::string base64DecodeInPaticle(std::string_view text);
+    /// The decoding itself: nothing when one character is left over. Unlike the archive's, an incomplete last group
+    /// counts.
+    static std::optional<std::string> _base64DecodeInPaticle(std::string_view text);
 
     const engine::ParticleSettings& getSettings() const { return settings_; }
     engine::Texture* getTexture() const { return texture_; }
