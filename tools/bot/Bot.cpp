@@ -19,6 +19,7 @@ constexpr int kPatienceFrames = 90 * 60;
 constexpr int kCalmFrames = 8;
 constexpr int kMostRefusals = 12;
 constexpr int kFirstPageLeavingFrames = 30;
+constexpr int kFirstBoosterAttempt = 6;
 
 Point shooterPoint() {
     return korvane::resPoint({390, 290}, {778, 460});
@@ -105,12 +106,17 @@ void Bot::answerTutorial(int attempt) {
         for (int frame = 0; frame < kFirstPageLeavingFrames; ++frame) step_();
         return;
     }
-    if (!board_.delegate.getIsNeedHelp()) {
+    constexpr BoostType kTaught[] = {BoostType::Color, BoostType::Fire, BoostType::Lightning, BoostType::MagicBall};
+    if (board_.delegate.getIsNeedHelp()) {
+        for (const BoostType boost : kTaught) {
+            if (gameUser().getPropWithID(boost)->getUnlockLevel() == board_.currentLevel)
+                tap(boosterButtonPoint(boost));
+        }
+    } else if (attempt < kFirstBoosterAttempt) {
         tap(shooterPoint());
-        return;
-    }
-    for (const BoostType boost : {BoostType::Color, BoostType::Fire, BoostType::Lightning, BoostType::MagicBall}) {
-        if (gameUser().getPropWithID(boost)->getUnlockLevel() == board_.currentLevel) tap(boosterButtonPoint(boost));
+    } else {
+        // A level may teach a booster that was unlocked long before; its page points at the button.
+        tap(boosterButtonPoint(kTaught[(attempt - kFirstBoosterAttempt) % std::size(kTaught)]));
     }
 }
 
