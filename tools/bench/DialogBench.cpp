@@ -2,11 +2,9 @@
 // scene under it. The "frames" column is the ratio, and should stay below ten.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 
 #include "Dialogs/Boosters/BoostsHelpAlert.h"
 #include "Dialogs/Boosters/UnlockBoosterAlert.h"
@@ -27,8 +25,6 @@
 #include "Dialogs/Shop/PurchaseSuccessAlert.h"
 #include "Dialogs/Shop/ShopVideoBonusAlert.h"
 #include "Foundation/App/SceneRouter.h"
-#include "Foundation/Save/DataSource.h"
-#include "Foundation/Save/LocalTime.h"
 #include "Foundation/Store/IAPProductCfg.h"
 #include "LevelPlay/Dialogs/ExitGameAlert.h"
 #include "LevelPlay/Dialogs/GameOverLayer.h"
@@ -36,68 +32,16 @@
 #include "LevelPlay/Dialogs/OutOfBubbleLayer.h"
 #include "LevelPlay/Dialogs/PauseGameAlert.h"
 #include "LevelPlay/GameLayer.h"
-#include "engine/render/Window.h"
 #include "engine/scene/Director.h"
-#include "shell/host/FrameSize.h"
-#include "shell/host/Host.h"
+#include "tools/bench/Game.h"
 
 using namespace engine;
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kLevel = 50;
 constexpr int kOpenings = 15;
-constexpr int kYear = 365 * 24 * 3600;
 constexpr int kFramesBetween = 5;
-constexpr int kStepsPerSecond = 60;
-
-/// The game in an offscreen window, on a save that lasts as long as the process.
-class Game {
-public:
-    /// Throws a message of one line.
-    Game() {
-        std::string error;
-        window_ = Window::open({.size = kDefaultFrameSize, .offscreen = true}, &error);
-        if (!window_) throw std::runtime_error(error);
-        host().surfaceCreated(kDefaultFrameSize);
-        wait(6);
-        // No dialog is to open by itself.
-        gameUser().setIsHaveConsentGDPR(true);
-        gameUser().setDialyBonusTime(localTime() + kYear);
-        appInfo().setDidRate(true);
-    }
-
-    ~Game() { Director::shared().clearStage(); }
-
-    void step() {
-        host().beginFrame();
-        Director::shared().step();
-    }
-
-    void wait(int seconds) {
-        for (int left = seconds * kStepsPerSecond; left > 0; --left) step();
-    }
-
-    void frame() {
-        step();
-        Director::shared().draw();
-        window_->finish();
-    }
-
-private:
-    /// A process gets one Java VM, so every game shares it.
-    static Host& host() {
-        static const fs::path folder = fs::temp_directory_path() / ("tarnwick-bench-save-" + std::to_string(getpid()));
-        static Host* host = [] {
-            std::atexit([] { fs::remove_all(folder); });
-            return new Host(folder, {});
-        }();
-        return *host;
-    }
-
-    std::unique_ptr<Window> window_;
-};
 
 enum class Under { Map, Level };
 
