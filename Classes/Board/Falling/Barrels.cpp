@@ -93,6 +93,8 @@ void Barrels::doBubbleScoreAction(const BodySprite& body) {
     const int points = collected.bubbleScore + getScoreBarrelWithPosition(position) * (collected.doubleTimes + 1);
     if (Node* light = getSpriteWithPosition(position)) {
         light->stopAllActions();
+        // Each body lights its barrel from dark, even while the last one's light is fading.
+        light->setOpacity(0);
         light->runAction(sequence(fadeIn(0.4f), delay(0.15f), fadeOut(0.4f)));
     }
     showPoints(points, position.x);
