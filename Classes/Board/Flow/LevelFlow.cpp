@@ -37,7 +37,7 @@ void LevelFlow::update() {
     }
     if (ending_ == Ending::Settling && hasEverythingFallen() && !board_.spareShots.isFiring()) {
         ending_ = Ending::Reported;
-        board_.runLater(0.15f, [this] { board_.delegate.gameOver(); });
+        board_.runLater(0.15f, [this] { gameOverCallBack(); });
     }
 }
 
@@ -48,6 +48,10 @@ bool LevelFlow::isEffectRunning() const {
 
 bool LevelFlow::hasEverythingFallen() const {
     return board_.falling.empty() && board_.drops.empty();
+}
+
+void LevelFlow::gameOverCallBack() {
+    board_.delegate.gameOver();
 }
 
 void LevelFlow::addFailedCallBack() {

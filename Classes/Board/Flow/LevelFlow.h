@@ -44,6 +44,7 @@ private:
     /// Anything that may yet clear a bubble or bring a shot.
     bool isEffectRunning() const;
     bool hasEverythingFallen() const;
+    void gameOverCallBack();
     void addFailedCallBack();
 
     GameStatus gameStatus_ = GameStatus::Paused;
