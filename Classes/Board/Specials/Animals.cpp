@@ -19,7 +19,12 @@ void Animals::doDragonAction(Bubble& animal) {
     animal.oufOfBound = true;
     board_.delegate.addAnimals(board_.page.screenPositionOf(animal));
     board_.falling.createBubblePhysicsSprite(animal);
-    animal.runAction(engine::actions::after(0.2f, [this, &animal] { board_.page.removeBubble(animal); }));
+    animal.runAction(engine::actions::after(0.2f, [this, &animal] { enableDragonArmature(animal); }));
+}
+
+void Animals::enableDragonArmature(Bubble& animal) {
+    // The dragon goes with its bubble; the body that fell in its place is a picture of its own.
+    board_.page.removeBubble(animal);
 }
 
 void Animals::freeAtOnce(Bubble& animal) {

@@ -26,6 +26,9 @@ public:
     void animalSaveComplete();
 
 private:
+    /// Takes a freed dragon off the board, with its bubble.
+    void enableDragonArmature(Bubble& animal);
+
     bool isEndNoChnageShotBubble_ = false;
     bool isAnimalSaveComplete_ = false;
 };
