@@ -46,7 +46,11 @@ void RoleSprite::coolWaitAnimationTime(float dt) {
     waitedSeconds_ = 0;
     if (!skeleton_ || randomWaitName() == kIdle) return;
     isWaiting_ = false;
-    skeleton_->playOnce(kFidget, [this] { doRoleWaitAnimation(); });
+    skeleton_->playOnce(kFidget, [this] { roleWaitAnimationEnd(); });
+}
+
+void RoleSprite::roleWaitAnimationEnd() {
+    doRoleWaitAnimation();
 }
 
 void RoleSprite::doRoleShootAnimation() {

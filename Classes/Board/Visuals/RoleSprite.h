@@ -22,6 +22,7 @@ private:
     static const char* randomWaitName();
     void createRoleAnimation();
     void coolWaitAnimationTime(float dt);
+    void roleWaitAnimationEnd();
     void roleShootAnimationEnd();
     void blendIntoWait();
 
