@@ -39,10 +39,14 @@ void Shooter::doShotBubbleActionCallBack(const ShooterLoad& load) {
     if (board_.shots.getBubbleTimeNumber() < 1) return;
     if (!std::exchange(isShooterShown_, true)) {
         playClip({"BubbleShow", "BubbleShow", 1.37f}, board_.layer, positionOf(Ready), BoardZ::kFalling);
-        board_.runLater(0.66f, [this] { initBeginGameBubbles(); });
+        board_.runLater(0.66f, [this] { beginArmatureCallBack(); });
     } else if (isReady_) {
         initBeginGameBubbles(load);
     }
+}
+
+void Shooter::beginArmatureCallBack() {
+    initBeginGameBubbles();
 }
 
 void Shooter::doPauseDismiss() {

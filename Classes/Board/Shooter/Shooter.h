@@ -67,6 +67,8 @@ private:
     void changeReadyBubbleToQueue(const ShooterLoad& former);
     void changeQueueBubbleToWait();
 
+    /// The first bubbles appear as the shooter's entrance ends.
+    void beginArmatureCallBack();
     void showReadyBubbleCallBack();
     void switchBackActionCallBack();
     void bubbleMoveActionCallBack();
