@@ -178,7 +178,8 @@ void RouletteAlert::showCollectCoinsAction(Point start) {
     const Point target = rewards::coinCounter();
     const float seconds = (target - start).length() / resNumber({{kResPhone, 600}, {kResSmallTablet, 650}});
     for (int coin = 0; coin < rewards::kFlyingCoins; ++coin) {
-        Action* flight = sequence(rewards::swoop(seconds, start, target, -1 / 3.0f, -0.5f), call(playCoinEffect));
+        Action* flight = sequence(rewards::swoop(seconds, start, target, -1 / 3.0f, -0.5f), call(playCoinEffect),
+                                  call([this] { oneCoinCollected(); }));
         rewards::launch(contentNode_, "RouletteBonusLayer/coin_1.png", start, 0.1f * coin, flight)->setScale(0.9f);
     }
     runAction(after(seconds + 1, [this] { collectAniFinished(); }));
@@ -188,7 +189,7 @@ void RouletteAlert::showCollectLivesAction(Point start, int lives) {
     const Point target = Point{0, winSize().height} + resPoint({566, -60}, {1140, -100});
     for (int life = 0; life < lives; ++life) {
         Action* flight = sequence(call(playLifeEffect), rewards::swoop(1, start, target, 0.25f, 0.5f),
-                                  scaleTo(0.1f, 0.95f), scaleTo(0.1f, 0));
+                                  scaleTo(0.1f, 0.95f), scaleTo(0.1f, 0), call([this] { oneLifeCollected(); }));
         rewards::launch(contentNode_, "RouletteBonusLayer/life_1.png", start, 0.2f * life, flight)->setScale(0.85f);
     }
     runAction(after(0.2f * lives + 1.2f, [this] { collectAniFinished(); }));

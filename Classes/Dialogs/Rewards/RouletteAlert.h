@@ -46,6 +46,9 @@ private:
     void showCollectCoinsAction(engine::Point start);
     void showCollectLivesAction(engine::Point start, int lives);
     void showCollectGiftAction(BoostType booster);
+    /// Each coin or life as it lands. The prize is credited once, when the last one is in.
+    void oneCoinCollected() {}
+    void oneLifeCollected() {}
     void collectAniFinished();
 
     ScreenArt art_;
