@@ -34,8 +34,11 @@ public:
 
     /// The stars, tick boxes and topics of the current page, in the order of their tags.
     const Items& getStarSprites() const { return stars_; }
+    void setStarSprites(Items stars) { stars_ = std::move(stars); }
     const Items& getFeedItemMenus() const { return feedBoxes_; }
+    void setFeedItemMenus(Items boxes) { feedBoxes_ = std::move(boxes); }
     const Items& getFeedSprites() const { return feedTexts_; }
+    void setFeedSprites(Items texts) { feedTexts_ = std::move(texts); }
 
 private:
     enum class Page { Stars, Store, Feedback, Thanks };
