@@ -24,12 +24,13 @@ Point belowTheWindow() {
 
 } // namespace
 
-HelpStepLayer* HelpStepLayer::createWithDelegate(AlertInfoDelegate* delegate) {
-    return engine::create<HelpStepLayer>(&HelpStepLayer::initWithDelegate, delegate);
+HelpStepLayer* HelpStepLayer::createWithDelegate(AlertInfoDelegate* delegate, int step) {
+    return engine::create<HelpStepLayer>([&](HelpStepLayer& page) { return page.initWithDelegate(delegate, step); });
 }
 
-bool HelpStepLayer::initWithDelegate(AlertInfoDelegate* delegate) {
+bool HelpStepLayer::initWithDelegate(AlertInfoDelegate* delegate, int step) {
     if (!AlertInfoBase::initWithDelegate(delegate)) return false;
+    step_ = step;
     setShowShadowLayer(true);
     setTouchPriority(kPageTouchPriority);
     initAlert();
@@ -53,12 +54,16 @@ void HelpStepLayer::initAlert() {
 void HelpStepLayer::addPlayButton() {
     Menu* menu = ui::putMenu(getPanel(), AlertInfoMenu::create(), 1);
     menu->setTouchPriority(kPageTouchPriority - 1);
-    auto* play = ui::captionedButton({"AlertButton/button_on.png", "AlertButton/button_down.png"},
-                                     {localized("PlayButtonContent/begin_content_on_{}.png"),
-                                      localized("PlayButtonContent/begin_content_down_{}.png")},
-                                     resNumber(6, 6), [this](MenuItem*) { playButtonCallBack(); });
-    ui::put(menu, play, resPoint({363, 110}, {623, 185}));
-    ui::popIn(play, 0.25f, ui::breathing());
+    playButton_ = ui::captionedButton({"AlertButton/button_on.png", "AlertButton/button_down.png"},
+                                      {localized("PlayButtonContent/begin_content_on_{}.png"),
+                                       localized("PlayButtonContent/begin_content_down_{}.png")},
+                                      resNumber(6, 6), [this](MenuItem*) { playButtonCallBack(); });
+    ui::put(menu, playButton_.get(), resPoint({363, 110}, {623, 185}));
+    ui::popIn(playButton_, 0.25f, actions::call([this] { playButtonAction(); }));
+}
+
+void HelpStepLayer::playButtonAction() {
+    if (playButton_) playButton_->runAction(ui::breathing());
 }
 
 void HelpStepLayer::playButtonCallBack() {

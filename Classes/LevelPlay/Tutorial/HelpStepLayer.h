@@ -8,8 +8,12 @@ class HelpStepLayer : public AlertInfoBase {
 public:
     static constexpr int kStep = 1;
 
-    static HelpStepLayer* createWithDelegate(AlertInfoDelegate* delegate);
-    bool initWithDelegate(AlertInfoDelegate* delegate) override;
+    static HelpStepLayer* createWithDelegate(AlertInfoDelegate* delegate, int step = kStep);
+    using AlertInfoBase::initWithDelegate;
+    bool initWithDelegate(AlertInfoDelegate* delegate, int step);
+
+    /// The tutorial step that it was made for.
+    int getStep() const { return step_; }
 
     /// Slides out, and is then dismissed. Also for the back key.
     void playButtonCallBack();
@@ -17,7 +21,11 @@ public:
 private:
     void initAlert();
     void addPlayButton();
+    /// Once the button has popped in, it breathes.
+    void playButtonAction();
 
     ScreenArt art_;
+    int step_ = kStep;
+    engine::RefPtr<engine::MenuItem> playButton_;
     bool isLeaving_ = false;
 };
