@@ -115,25 +115,38 @@ Node* NewBuyBoosterAlert::createDescription() {
 }
 
 void NewBuyBoosterAlert::initBuyItems() {
-    float index = 0;
-    for (int pieces : kPackSizes) {
+    for (int index = 0; index < std::ssize(kPackSizes); ++index) {
+        const int pieces = getPropNumberWithIndex(index + 1);
         Sprite* row = ui::put(getPanel(), "NewBuyBoosterLayer/item_bg.png",
-                              centered(402, 687) - Point{0, index * resNumber(140, 240)});
+                              centered(402, 687) - Point{0, static_cast<float>(index) * resNumber(140, 240)});
         const auto along = [row](float phone, float tablet) {
             return row->getContentCenter() + Point{resNumber(phone, tablet) * (ui::isArabic() ? -1.0f : 1.0f), 0};
         };
         ui::put(row, getItemIconSpriteFrameName(), along(-222, -380));
-        ui::put(row, "NewBuyBoosterLayer/x" + std::to_string(pieces) + ".png", along(-100, -171));
+        ui::put(row, getItemNumberSpriteFrameName(index), along(-100, -171));
 
         const int price = getPriceWithNumber(pieces);
         auto* buy = ui::button(pricedPlate("NewBuyBoosterLayer/buy_button_on.png", "MoneyFonts/Alharf_", price),
                                pricedPlate("NewBuyBoosterLayer/buy_button_down.png", "MoneyFonts/Alharf_small_", price),
                                [this, pieces](MenuItem*) { buyButtonCallBack(pieces); });
+        buy->setTag(index + 1);
         itemMenus_.push_back(ui::putMenu(row, AlertInfoMenu::create()));
         ui::put(itemMenus_.back(), buy, along(152, 260));
-        buy->runAction(actions::sequence(actions::delay(0.15f + 0.05f * index), ui::pop(), ui::breathing()));
-        ++index;
+        buy->runAction(actions::sequence(actions::delay(0.15f + 0.05f * static_cast<float>(index)), ui::pop(),
+                                         actions::call([buy] { doBuyButtonAction(*buy); })));
     }
+}
+
+int NewBuyBoosterAlert::getPropNumberWithIndex(int tag) {
+    return tag >= 1 && tag <= std::ssize(kPackSizes) ? kPackSizes[tag - 1] : kPackSizes[0];
+}
+
+std::string NewBuyBoosterAlert::getItemNumberSpriteFrameName(int index) {
+    return "NewBuyBoosterLayer/x" + std::to_string(getPropNumberWithIndex(index + 1)) + ".png";
+}
+
+void NewBuyBoosterAlert::doBuyButtonAction(MenuItem& button) {
+    button.runAction(ui::breathing());
 }
 
 std::string NewBuyBoosterAlert::getTitleSpriteFrameName() const {

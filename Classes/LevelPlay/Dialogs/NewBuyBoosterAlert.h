@@ -23,11 +23,17 @@ public:
     /// The booster's description as a picture.
     std::string getContentSpriteFrameName() const;
 
+    /// The size of the pack behind the button with this tag, 1 to 3 from the top; any other tag sells one.
+    static int getPropNumberWithIndex(int tag);
+    /// The picture of a row's pack size, 0 to 2 from the top.
+    static std::string getItemNumberSpriteFrameName(int index);
+
 private:
     void initAlert();
     void initContent();
     engine::Node* createDescription();
     void initBuyItems();
+    static void doBuyButtonAction(engine::MenuItem& button);
 
     std::string getTitleSpriteFrameName() const;
     std::string getIconSpriteFrameName() const;

@@ -63,6 +63,10 @@ void LevelDialogs::showPauseAlert() {
 
 void LevelDialogs::buyBooster(BoostType boost) {
     if (boost == BoostType::LongAim) return createBoostsHelpAlert(BoostsHelpAlert::Type::InLevel);
+    createBuyBoosterAlert(boost);
+}
+
+void LevelDialogs::createBuyBoosterAlert(BoostType boost) {
     if (!canHoldPlay()) return;
     GameLayer& layer = scene_.layer;
     scene_.board->clickBoosterHideLineGuide();
@@ -125,13 +129,15 @@ void LevelDialogs::createBoostsHelpAlert(BoostsHelpAlert::Type type) {
 }
 
 void LevelDialogs::showHelp(int step) {
+    if (step == HelpStepLayer::kStep) return showHelpStepLayer(step);
     GameLayer& layer = scene_.layer;
-    if (step != HelpStepLayer::kStep) {
-        removeHelpPage();
-        HelpAlertLayer::createWithStepDelegate(step, &layer, FromType::Level)->showInNode(&layer);
-    } else if (!ui::isOpen<HelpStepLayer>(layer)) {
-        HelpStepLayer::createWithDelegate(&layer)->showInNode(&layer);
-    }
+    removeHelpPage();
+    HelpAlertLayer::createWithStepDelegate(step, &layer, FromType::Level)->showInNode(&layer);
+}
+
+void LevelDialogs::showHelpStepLayer(int step) {
+    GameLayer& layer = scene_.layer;
+    if (!ui::isOpen<HelpStepLayer>(layer)) HelpStepLayer::createWithDelegate(&layer, step)->showInNode(&layer);
 }
 
 bool LevelDialogs::removeHelpPage() {

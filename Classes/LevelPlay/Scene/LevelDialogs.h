@@ -17,6 +17,8 @@ public:
 
     /// These two hold the board until they are dismissed, and open only while the player could shoot.
     void showPauseAlert();
+    void createBuyBoosterAlert(BoostType boost);
+    /// The long aim only explains itself; the others are for sale.
     void buyBooster(BoostType boost);
     bool isHoldingPlay() const;
     void resumePlay();
@@ -33,6 +35,8 @@ public:
 
     /// The first step is a dialog; every other one a page laid over the level.
     void showHelp(int step);
+    /// The first page, unless it is shown already.
+    void showHelpStepLayer(int step);
     /// Whether there was a page.
     bool removeHelpPage();
 
