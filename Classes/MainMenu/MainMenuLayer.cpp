@@ -151,21 +151,31 @@ void MainMenuLayer::pagePointClickedCallBack(int level) {
 
 void MainMenuLayer::menuItemCallBack(MapButtons::Item item) {
     using enum MapButtons::Item;
-    if (item != Daily) playEffect(Sfx::Button);
     switch (item) {
         case Daily:
             return dialogs_.showDailyBonusAlert();
         case LockedSpin:
-            return dialogs_.showUnlockRouletteAlert();
         case Spin:
-            return dialogs_.showRouletteAlert();
+            return rouletteButtonCallBack(item);
+        case Rate:
+            return rateMenuCallBack();
         case Shop:
+            playEffect(Sfx::Button);
             return dialogs_.showBuyCoinAlert("FromShopButton");
         case Settings:
+            playEffect(Sfx::Button);
             return dialogs_.showSettingAlert();
-        case Rate:
-            return dialogs_.showRateAlert(RateAlertFromType::Button);
     }
+}
+
+void MainMenuLayer::rouletteButtonCallBack(MapButtons::Item item) {
+    playEffect(Sfx::Button);
+    item == MapButtons::Item::LockedSpin ? dialogs_.showUnlockRouletteAlert() : dialogs_.showRouletteAlert();
+}
+
+void MainMenuLayer::rateMenuCallBack() {
+    playEffect(Sfx::Button);
+    dialogs_.showRateAlert(RateAlertFromType::Button);
 }
 
 void MainMenuLayer::menuClickedMenuItem(Item item) {

@@ -73,6 +73,9 @@ private:
     void initLayer();
     void addTopBar();
     void menuItemCallBack(MapButtons::Item item);
+    /// The wheel, or while it is locked the notice of when it opens.
+    void rouletteButtonCallBack(MapButtons::Item item);
+    void rateMenuCallBack();
     void giveNewUserBonus();
     void showArrivalDialog();
     void waitFingerTimeCallBack();
