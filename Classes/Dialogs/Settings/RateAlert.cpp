@@ -93,6 +93,8 @@ bool RateAlert::initWithDelegate(AlertInfoDelegate* delegate, RateAlertFromType 
     setShowShadowLayer(true);
     getShadowLayer()->runAction(fadeTo(0.5f, 178));
     art_.addSheet("AlertLayer/GoogleRateLayer.plist");
+    // Its words lie in a sheet of their own language, so that opening the prompt unpacks no other.
+    art_.addSheet(localized("AlertLayer/GoogleRateLayer_{}.plist"));
 
     setPanel(ui::put(this, Node::create(), winSize().center()));
     getPanel()->setAnchorPoint(kAnchorCenter);

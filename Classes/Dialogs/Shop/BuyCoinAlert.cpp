@@ -76,6 +76,7 @@ void BuyCoinAlert::initAlert() {
                               shop::kMoneySheet, "AlertLayer/ShopVideoBonusLayer.plist"}) {
         art_.addSheet(sheet);
     }
+    addLanguageSheet();
     setTouchPriority(AlertInfoMenu::kTouchPriority);
 
     setPanel(Node::create());
@@ -90,6 +91,12 @@ void BuyCoinAlert::initAlert() {
     initTitle();
     initDefaultItems();
     ui::dropIn(getPanel(), dip(), [this] { showActionCallBack(); });
+}
+
+void BuyCoinAlert::addLanguageSheet() {
+    // The words lie in a sheet of their own language, so that opening the shop unpacks no other. The language may
+    // change while the shop is open, and the rows are built anew.
+    art_.addSheet(localized("AlertLayer/BuyCoinLayer_{}.plist"));
 }
 
 void BuyCoinAlert::initTitle() {
@@ -128,6 +135,7 @@ void BuyCoinAlert::initAds() {
 }
 
 void BuyCoinAlert::initDefaultItems() {
+    addLanguageSheet();
     getPanel()->removeChild(table_);
     const float top = winSize().height - headerHeight();
     table_ = KRTableLayer::create({rowWidth(), top}, this);

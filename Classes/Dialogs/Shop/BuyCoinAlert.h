@@ -58,6 +58,7 @@ public:
 
 private:
     void initAlert();
+    void addLanguageSheet();
     void initTitle();
     void initAds();
     /// Builds the list anew, scrolled to its top.
