@@ -1,3 +1,4 @@
+#include "Dialogs/Common/SharedDialogs.h"
 #include "Dialogs/Shop/BuyCoinAlert.h"
 #include "Dialogs/Shop/PurchaseSuccessAlert.h"
 #include "Dialogs/Shop/ShopVideoBonusAlert.h"
@@ -108,6 +109,39 @@ TEST_F(CoinShopTest, TheVideoRowComesWhenOneIsCachedAndGoesUntilMidnightOnceWatc
     const DataSource saved;
     EXPECT_EQ(saved.getGameUser()->getWatchShopVieoTimes(), 2);
     EXPECT_EQ(saved.getGameUser()->getShopVideoTime(), clock.now + 12 * 3600);
+}
+
+TEST_F(CoinShopTest, EitherVideoBringsTheGiftWhoseCoinsLandOnTheShopOnlyWhileItIsOpen) {
+    auto* scene = ui::put(stage.scene(), Layer::create(), {0, 0});
+    const auto openShop = [&] {
+        auto* opened = BuyCoinAlert::createWithDelegate(this, ShopLayerCode::Map);
+        opened->showInNode(scene);
+        stage.wait(1);
+        return opened;
+    };
+    RefPtr<BuyCoinAlert> onScene = openShop();
+
+    // A second video whose gift has gone opens a new one, which grants its first amount.
+    ui::answerCoinShop(*scene, this, BuyCoinAlert::kNextVideoCompleted);
+    RefPtr<ShopVideoBonusAlert> gift = ui::openDialog<ShopVideoBonusAlert>(*scene);
+    ASSERT_TRUE(gift);
+    const int delta = gift->getDeltaCoin();
+    EXPECT_EQ(user.getCoin(), 200 + delta);
+
+    // The coins land after the gift has gone.
+    ui::flyGiftToShop(*scene, *gift, ShopVideoBonusAlert::kFirstClaim);
+    gift->removeFromParent();
+    gift.reset();
+    stage.wait(2);
+    EXPECT_TRUE(shows(std::to_string(200 + delta)));
+
+    // And nothing lands on a shop that has closed meanwhile.
+    ui::answerCoinShop(*scene, this, BuyCoinAlert::kFirstVideoCompleted);
+    ui::flyGiftToShop(*scene, *ui::openDialog<ShopVideoBonusAlert>(*scene), ShopVideoBonusAlert::kFirstClaim);
+    onScene->closeAlertAction();
+    onScene.reset();
+    stage.wait(2);
+    EXPECT_FALSE(ui::openDialog<BuyCoinAlert>(*scene));
 }
 
 using VideoGiftTest = ShopFixture;
