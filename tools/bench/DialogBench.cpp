@@ -32,6 +32,8 @@
 #include "LevelPlay/Dialogs/OutOfBubbleLayer.h"
 #include "LevelPlay/Dialogs/PauseGameAlert.h"
 #include "LevelPlay/GameLayer.h"
+#include "LevelPlay/Tutorial/HelpAlertLayer.h"
+#include "LevelPlay/Tutorial/HelpStepLayer.h"
 #include "engine/scene/Director.h"
 #include "tools/bench/Game.h"
 
@@ -105,6 +107,9 @@ std::vector<Opening> openings() {
         dialog(
             "play_on", Level,
             [](GameLayer* level) { return OutOfBubbleLayer::createWithLevelDelegate(kLevel, true, 3, level, true); }),
+        dialog("tutorial_page", Level,
+               [](GameLayer* level) { return HelpAlertLayer::createWithStepDelegate(5, level, FromType::Level); }),
+        dialog("first_tutorial_page", Level, [](GameLayer* level) { return HelpStepLayer::createWithDelegate(level); }),
         result("won", GameStatus::Won),
         result("failed", GameStatus::Failed),
     };
