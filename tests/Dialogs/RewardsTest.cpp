@@ -1,14 +1,18 @@
 #include <cmath>
+#include <filesystem>
 
 #include "Dialogs/Rewards/DailyBonusLayer.h"
 #include "Dialogs/Rewards/RouletteAlert.h"
 #include "Dialogs/TopBar/LifeClock.h"
 #include "Foundation/Save/LocalTime.h"
 #include "KRKit/Ads/KRVideoAdHelper.h"
+#include "KRKit/Archive/KRKeyedArchiver.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
+#include "engine/files/FileSystem.h"
 #include "engine/net/HttpClient.h"
 #include "tests/Dialogs/DialogStage.h"
+#include "tests/support/TestFolders.h"
 
 // Whole days of the daily bonus and whole spins are played in tests/scenarios.
 
@@ -114,6 +118,37 @@ TEST_F(Rewards, AWheelThatLeavesTheStageWhileTurningPaysOnce) {
     const DataSource saved;
     EXPECT_EQ(saved.getGameUser()->getCoin(), GameUser::kStartCoins + 5);
     EXPECT_EQ(saved.getGameUser()->getWatchVideoForSpinTimes(), 1);
+}
+
+TEST_F(Rewards, AWheelThatStopsOnAPrizeOfUnknownKindClosesAndGivesNothing) {
+    // The wheel takes its prizes from the game's configuration alone, so a copy of it with every prize of an unknown
+    // kind goes ahead of the package's.
+    FileSystem& files = FileSystem::shared();
+    Dictionary* root = korvane::KRKeyedArchiver::unarchiveFromFile(settings::kConfigKey,
+                                                                   files.fullPath(GameConfig::kArchiveInPackage));
+    ASSERT_TRUE(root);
+    Array* prizes = root->get<Array>("RouletteBonusCfg");
+    ASSERT_TRUE(prizes);
+    for (std::size_t i = 0; i < prizes->size(); ++i) prizes->at<Dictionary>(i)->setString("type", "7");
+    const std::string staged = test::dataFolder() + "staged/";
+    std::filesystem::create_directories(staged + folderOf(GameConfig::kArchiveInPackage));
+    ASSERT_TRUE(korvane::KRKeyedArchiver::archiveDictionarytoFile(root, settings::kConfigKey,
+                                                                  staged + GameConfig::kArchiveInPackage));
+    std::vector<std::string> searchPaths = files.getSearchPaths();
+    searchPaths.insert(searchPaths.begin(), staged);
+    files.setSearchPaths(searchPaths);
+    GameConfig::sharedGameConfig()->decryptGameCfg();
+    ASSERT_EQ(toInt(GameConfig::sharedGameConfig()->getRouletteBonusArray().at(0)->getBonusType()), 7);
+
+    gameUser().setUnlockLevel(10);
+    const int lives = gameUser().getCurrentLives();
+    const auto wheel = open(RouletteAlert::create(RouletteAlertAutoPop::Player));
+    NotificationCenter::shared().post(korvane::kNotificationVideoAdsCompleted);
+    stage.wait(20);
+    EXPECT_FALSE(wheel->getParent());
+    EXPECT_EQ(gameUser().getCoin(), GameUser::kStartCoins);
+    EXPECT_EQ(gameUser().getCurrentLives(), lives);
+    EXPECT_EQ(DataSource().getGameUser()->getWatchVideoForSpinTimes(), 1);
 }
 
 } // namespace
