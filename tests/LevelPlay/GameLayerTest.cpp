@@ -1,5 +1,7 @@
 #include "LevelPlay/GameLayer.h"
 
+#include <algorithm>
+
 #include "Board/BubbleLayer.h"
 #include "Dialogs/Common/SharedDialogs.h"
 #include "Dialogs/LevelStart/BeginBubbleAlert.h"
@@ -221,6 +223,26 @@ TEST_F(GameLayerTest, APackBoughtInPlayLandsInFullAndHandsTheScreenBack) {
     EXPECT_TRUE(showsTitle());
     back();
     EXPECT_TRUE(isOpen<PauseGameAlert>());
+}
+
+TEST_F(GameLayerTest, CoinsStillInTheAirWhenTheBarGoesLandInFullAndHandTheKeyBack) {
+    play();
+    const auto& products = IAPHelper::sharedIAPHelper()->getAllProducts();
+    const auto coins = std::ranges::find(products, ProductFlag::FirstCoins, &IAPProduct::getProductFlag);
+    ASSERT_NE(coins, products.end());
+    korvane::KRGameDelegate::current().didPurchaseProduct((*coins)->getProductId(), "1");
+    ASSERT_GT(user.getCoinPayBack(), 0);
+    stage.wait(1.5f);
+    ASSERT_TRUE(isOpen<PurchaseSuccessAlert>());
+    stage.back();
+    stage.wait(0.5f);
+    EXPECT_FALSE(layer->isBackKeyEnabled());
+
+    scene().topBar.releaseMainTopLayer();
+    stage.wait(3);
+    EXPECT_EQ(user.getCoinPayBack(), 0);
+    EXPECT_TRUE(layer->isBackKeyEnabled());
+    EXPECT_TRUE(showsTitle());
 }
 
 TEST_F(GameLayerTest, ABoosterIsFreeOnlyOnTheLevelThatTeachesIt) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "BuildSettings.h"
 #include "Dialogs/Boosters/UnlockBoosterAlert.h"
 #include "Dialogs/Common/OpenDialog.h"
@@ -7,6 +9,7 @@
 #include "Dialogs/Shop/PurchaseSuccessAlert.h"
 #include "Foundation/App/GameApplication.h"
 #include "Foundation/Save/DataSource.h"
+#include "Foundation/Save/LocalTime.h"
 #include "Foundation/Store/IAPCallback.h"
 #include "Foundation/Store/IAPProduct.h"
 #include "KRKit/Ads/KRAdController.h"
@@ -17,6 +20,7 @@
 #include "MainMenu/Map/MapPages.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/render/TextureCache.h"
+#include "tests/support/FakeJava.h"
 #include "tests/support/Stage.h"
 
 using namespace engine;
@@ -52,6 +56,16 @@ protected:
     int startDialogLevel() const { return open<BeginBubbleAlert>() ? open<BeginBubbleAlert>()->getCurrentLevel() : 0; }
     LevelPointMenuSprite* button(int level) const { return layer_->getMapLayer()->getLevelPoints().get(level); }
     Point placeOf(int level) const { return button(level)->convertToWorldSpace(button(level)->getContentCenter()); }
+    /// Every node of the scene that shows this frame, seen or not.
+    std::vector<const Node*> showing(const std::string& frame) const {
+        std::vector<const Node*> found;
+        const std::function<void(const Node*)> visit = [&](const Node* node) {
+            if (node->summary().frame == frame) found.push_back(node);
+            for (const auto& child : node->getChildren()) visit(child);
+        };
+        visit(layer_);
+        return found;
+    }
     KRLazyScrollLayer* scroller() const { return ui::openDialog<KRLazyScrollLayer>(*layer_->getMapLayer()); }
 
     /// Pulls the map as far as it goes, and a little further.
@@ -158,6 +172,13 @@ TEST_F(WorldMap, NewsThatComesBehindTheCoverWaitsForTheMap) {
     news.post(kNotificationDidPurchaseProduct, IAPProduct::create(IAPProductCfg::create()));
     news.post(korvane::kNotificationWillShowBannerAd);
     news.post(korvane::kNotificationVideoAdsDidCache);
+    // Five lives bought behind the cover end the refill at once, though the top bar is not there to show it.
+    gameUser().setRefreshTime(gameUser().getRefreshTime() + 600);
+    auto* lives = IAPProductCfg::create();
+    lives->setProductFlag(ProductFlag::FiveLives);
+    news.post(kNotificationDidPurchaseProduct, IAPProduct::create(lives));
+    EXPECT_EQ(gameUser().getRefreshTime(), 0);
+    EXPECT_EQ(DataSource().getGameUser()->getRefreshTime(), 0);
     wait(0.5f);
     EXPECT_FALSE(open<PurchaseSuccessAlert>());
 
@@ -171,6 +192,36 @@ TEST_F(WorldMap, NewsThatComesBehindTheCoverWaitsForTheMap) {
     wait(3);
     EXPECT_EQ(gameUser().getCoinPayBack(), 0);
     EXPECT_TRUE(layer_->isBackKeyEnabled());
+}
+
+TEST_F(WorldMap, TheSpinButtonFollowsItsOfferOnlyWhileTheMapStandsAndStacksNothing) {
+    test::FakeJava java;
+    java.answer("isVideoAdAvailable", true);
+    head(Plain, 12);
+    layer_->checkRouletteStatus(); // behind the cover, before there is a button
+    wait(0.75f);
+    const std::vector<const Node*> wheels = showing("MainMenuLayer/spin_center.png");
+    ASSERT_EQ(wheels.size(), 2u);
+    const auto checkThrice = [this] {
+        for (int check = 0; check < 3; ++check) layer_->checkRouletteStatus();
+    };
+    const auto expectTurning = [&](bool turning) {
+        for (const Node* wheel : wheels) EXPECT_EQ(wheel->getActionCount(), turning ? 1 : 0);
+    };
+    checkThrice();
+    expectTurning(true);
+
+    gameUser().resetInfoForVedeoSpin(1, static_cast<double>(localTime()));
+    checkThrice();
+    expectTurning(false);
+    EXPECT_EQ(showing("MainMenuLayer/time_bg.png").size(), 1u);
+
+    // Released for a level, the map keeps its button as it was.
+    layer_->releaseResources();
+    gameUser().resetInfoForVedeoSpin(1, 0);
+    checkThrice();
+    expectTurning(false);
+    EXPECT_EQ(showing("MainMenuLayer/time_bg.png").size(), 1u);
 }
 
 } // namespace
