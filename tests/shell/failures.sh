@@ -23,6 +23,11 @@ fails 'no visible menu item' drive 'press nothing.png'
 fails 'the time ran out' drive 'until nothing.png 0.05'
 fails 'it is on screen' drive 'expect-no Scene'
 fails 'in the background' drive 'background' 'tap 1 1'
+fails '-:3: wait x: "x" is not a number' drive 'repeat 2' 'wait 1' 'wait x' 'end'
+fails 'the repeat has no end' drive 'repeat 2' 'wait 1'
+fails 'an end without a repeat' drive 'end'
+fails 'nothing was marked' drive 'expect-marked'
+fails 'bytes of textures, where' drive 'wait 1' 'mark' 'level 1' 'wait 1' 'expect-marked'
 fails 'already running' flock "$work/data/lock" "$driver" --data "$work/data" --no-draw /dev/null
 fails 'portrait' "$game" --size 800x600
 fails 'Cannot open a window' env -u SDL_VIDEODRIVER DISPLAY= WAYLAND_DISPLAY=none "$game" --data "$work/data"

@@ -1,5 +1,8 @@
 #include "tools/drive/Driver.h"
 
+#include <optional>
+#include <vector>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -17,6 +20,37 @@ constexpr int kStepsPerDrawnFrame = 15;
 long stepsIn(double seconds) {
     return std::lround(seconds * Driver::kStepsPerSecond);
 }
+
+/// The number of rounds of a "repeat" line; nothing for any other line.
+std::optional<int> repeatCount(const std::string& line) {
+    Arguments arguments(line);
+    if (arguments.remaining() != 2 || arguments.word() != "repeat") return std::nullopt;
+    const int times = arguments.integer();
+    if (times < 0) throw ScriptError("a repeat runs 0 times or more");
+    return times;
+}
+
+/// The "end" line that closes the block from `begin`. Blocks do not nest.
+std::size_t endOfRepeat(const std::vector<std::string>& lines, std::size_t begin, std::size_t end) {
+    for (std::size_t index = begin; index < end; ++index) {
+        Arguments arguments(lines[index]);
+        if (arguments.remaining() == 0) continue;
+        const std::string name = arguments.word();
+        if (name == "end") return index;
+        if (name == "repeat") throw ScriptError("a repeat cannot hold another");
+    }
+    throw ScriptError("the repeat has no end");
+}
+
+/// Driver::runLines takes these two lines itself; they reach the table only when out of place.
+void misplaced(Driver&, Arguments&) {
+    throw ScriptError("an end without a repeat");
+}
+
+const CommandTable commands = {
+    {"repeat", "N", "run the lines up to \"end\" N times", misplaced},
+    {"end", "", "the end of the lines to repeat", misplaced},
+};
 
 } // namespace
 
@@ -44,18 +78,30 @@ Driver::~Driver() {
 }
 
 void Driver::runScript(std::istream& script, const std::string& name) {
-    std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
-        place_ = format("%s:%d: %s", name.c_str(), number, line.c_str());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(script, line);) lines.push_back(std::move(line));
+    runLines(lines, 0, lines.size(), name);
+    place_ = "on closing";
+    host_.enterBackground();
+    if (!missing_.empty()) throw ScriptError(missing_);
+}
+
+void Driver::runLines(const std::vector<std::string>& lines, std::size_t begin, std::size_t end,
+                      const std::string& name) {
+    for (std::size_t index = begin; index < end; ++index) {
+        place_ = format("%s:%zu: %s", name.c_str(), index + 1, lines[index].c_str());
         try {
-            CommandTable::run(*this, line);
+            if (const std::optional<int> times = repeatCount(lines[index])) {
+                const std::size_t last = endOfRepeat(lines, index + 1, end);
+                for (int round = 0; round < *times; ++round) runLines(lines, index + 1, last, name);
+                index = last;
+                continue;
+            }
+            CommandTable::run(*this, lines[index]);
         } catch (const ScriptError& error) {
             throw ScriptError(place_ + ": " + error.what());
         }
     }
-    place_ = "on closing";
-    host_.enterBackground();
-    if (!missing_.empty()) throw ScriptError(missing_);
 }
 
 void Driver::step() {

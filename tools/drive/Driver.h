@@ -5,6 +5,7 @@
 #include <istream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Window.h"
 #include "shell/host/FrameSize.h"
@@ -58,6 +59,8 @@ public:
     long seed() const { return options_.seed; }
 
 private:
+    /// Lines begin to end, one by one; a repeated block as often as it says.
+    void runLines(const std::vector<std::string>& lines, std::size_t begin, std::size_t end, const std::string& name);
     void openWindow();
     void requireInput() const;
 

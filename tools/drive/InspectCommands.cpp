@@ -2,8 +2,10 @@
 
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
@@ -43,6 +45,30 @@ void stats(Driver&, Arguments&) {
            {"texture_bytes", Texture::totalBytes()}});
 }
 
+/// What "mark" saw: objects alive and bytes of textures.
+struct Counts {
+    std::size_t objects = 0;
+    std::size_t textureBytes = 0;
+
+    static Counts now() { return {Object::liveCount(), Texture::totalBytes()}; }
+};
+
+std::optional<Counts> marked;
+
+void mark(Driver&, Arguments&) {
+    marked = Counts::now();
+}
+
+/// A screen that is left and entered again leaves nothing behind.
+void expectMarked(Driver&, Arguments&) {
+    if (!marked) throw ScriptError("nothing was marked");
+    const Counts counts = Counts::now();
+    if (counts.objects != marked->objects || counts.textureBytes != marked->textureBytes) {
+        throw ScriptError(format("%zu objects and %zu bytes of textures, where %zu and %zu were marked", counts.objects,
+                                 counts.textureBytes, marked->objects, marked->textureBytes));
+    }
+}
+
 void expectDrawCalls(Driver&, Arguments& arguments) {
     Director::shared().draw();
     const int calls = Renderer::shared().drawCalls();
@@ -70,6 +96,7 @@ const CommandTable commands = {
     {"expect", "FRAME", "fail unless this is on screen", expect<true>},
     {"expect-no", "FRAME", "fail if this is on screen", expect<false>},
     {"expect-draw-calls", "N", "fail if this frame takes more", expectDrawCalls},
+    {"expect-marked", "", "fail unless live_objects and texture_bytes are as they were marked", expectMarked},
     {"expect-exit", "", "fail unless the game has closed the app", expectExit},
     {"until", "FRAME [SECONDS]", "wait, 20 s at most, until this is on screen and no scene fades", until<true>},
     {"until-no", "FRAME [SECONDS]", "the same until it is gone", until<false>},
@@ -77,6 +104,7 @@ const CommandTable commands = {
      [](Driver& driver, Arguments& file) { driver.saveScreenshot(file.word()); }},
     {"dump", "", "print the visible nodes with class, frame or text, and rectangle", dump},
     {"stats", "", "print draw_calls, live_objects and texture_bytes", stats},
+    {"mark", "", "remember live_objects and texture_bytes", mark},
     {"time", "", "print the wall clock",
      [](Driver&, Arguments&) {
          print({{"now", Clock::now()}});
