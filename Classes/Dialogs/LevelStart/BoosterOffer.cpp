@@ -30,9 +30,12 @@ void BoosterOffer::initBoostsItems(const Setup& setup) {
     title_ = ui::put(setup.panel, levelArt(localized("LevelBoostsLayer/boosts_title_{}.png"), setup.hard),
                      {setup.panel->getContentCenter().x, resNumber(428, 748)});
 
+    const BoosterSlot::Layers layers{.plates = ui::put(setup.panel, Node::create(), {}),
+                                     .icons = ui::put(setup.panel, Node::create(), {}),
+                                     .numbers = ui::put(setup.panel, Node::create(), {})};
     int index = 0;
     for (BoostType id : {setup.first, BoostType::FiveMoreShots, BoostType::SuperShooter, BoostType::FullEnergy}) {
-        const BoosterSlot::Place place{setup.panel, index++, setup.hard};
+        const BoosterSlot::Place place{setup.panel, &layers, index++, setup.hard};
         const int unlockLevel = gameUser().getPropWithID(id)->getUnlockLevel();
         if (level_ < unlockLevel) {
             BoosterSlot::addLocked(place, id, unlockLevel);

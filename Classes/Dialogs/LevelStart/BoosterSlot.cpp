@@ -1,5 +1,8 @@
 #include "Dialogs/LevelStart/BoosterSlot.h"
 
+#include <tuple>
+#include <utility>
+
 #include "Dialogs/Boosters/BoosterNames.h"
 #include "Dialogs/LevelStart/LevelPlate.h"
 #include "KRKit/Language/Localized.h"
@@ -20,19 +23,24 @@ Point buttonPosition(int index) {
     return resPoint({135, 320}, {215, 570}) + Point{resNumber(152, 270) * static_cast<float>(index), 0};
 }
 
+Point platePosition(int index) {
+    return {buttonPosition(index).x, resNumber(225, 404)};
+}
+
 Sprite* addPlate(const BoosterSlot::Place& place) {
-    return ui::put(place.panel, levelArt("LevelBoostsLayer/message_bg.png", place.hard),
-                   {buttonPosition(place.index).x, resNumber(225, 404)});
+    return ui::put(place.layers->plates, levelArt("LevelBoostsLayer/message_bg.png", place.hard),
+                   platePosition(place.index));
 }
 
 /// A small picture and a number, centred on the plate together.
-Node* addTag(Node* plate, const std::string& frame, int number, bool hard) {
-    Node* tag = ui::put(plate, Node::create(), plate->getContentCenter());
-    Node* label = levelFontLabel(number, hard);
+std::pair<Node*, Node*> addTag(const BoosterSlot::Place& place, const std::string& frame, int number) {
+    const Point middle = platePosition(place.index);
+    Node* label = levelFontLabel(number, place.hard);
     label->setScale(0.5f);
-    const Node* icon = ui::put(tag, frame, {-label->getBoundingBox().size.width / 2, 0});
-    ui::put(tag, label, {icon->getContentSize().width / 2, 0});
-    return tag;
+    const float half = label->getBoundingBox().size.width / 2;
+    Node* icon = ui::put(place.layers->icons, frame, middle - Point{half, 0});
+    ui::put(place.layers->numbers, label, middle + Point{icon->getContentSize().width / 2, 0});
+    return {icon, label};
 }
 
 } // namespace
@@ -40,17 +48,18 @@ Node* addTag(Node* plate, const std::string& frame, int number, bool hard) {
 void BoosterSlot::addLocked(const Place& place, BoostType id, int unlockLevel) {
     ui::put(place.panel, levelArt("LevelBoostsLayer/boosts_lock.png", place.hard), buttonPosition(place.index))
         ->setTag(toInt(id));
-    addTag(addPlate(place), levelArt("LevelBoostsLayer/lv.png", place.hard), unlockLevel, place.hard);
+    addPlate(place);
+    addTag(place, levelArt("LevelBoostsLayer/lv.png", place.hard), unlockLevel);
 }
 
 BoosterSlot::BoosterSlot(const Place& place, Menu* menu, BoostType id, int price, ui::OnPress onPress)
-    : id_(id), hard_(place.hard), plate_(addPlate(place)) {
+    : id_(id), hard_(place.hard), panel_(place.panel), plate_(addPlate(place)) {
     button_ = ui::put(menu, ui::zoomButton(frame(false), 1.05f, std::move(onPress)), buttonPosition(place.index),
                       kSlotCount - place.index);
     button_->setTag(toInt(id));
     const Size size = button_->getContentSize();
     tick_ = ui::put(button_, "LevelBoostsLayer/choosed_icon.png", {size.width * 0.84f, size.height * 0.2f}, kMarkZ);
-    priceTag_ = addTag(plate_, "LevelBoostsLayer/coin.png", price, hard_);
+    std::tie(priceIcon_, priceNumber_) = addTag(place, "LevelBoostsLayer/coin.png", price);
     soldCaption_ = ui::putCentered(plate_, levelArt(localized("LevelBoostsLayer/sold_{}.png"), hard_));
     showChosen(false);
 }
@@ -60,9 +69,18 @@ std::string BoosterSlot::frame(bool chosen) const {
 }
 
 void BoosterSlot::markFree() {
-    priceTag_->removeFromParent();
-    priceTag_ = ui::putCentered(plate_, levelArt(localized("LevelBoostsLayer/free_{}.png"), hard_));
-    plate_->setZOrder(kFreePlateZ);
+    for (Node* price : {priceIcon_.get(), priceNumber_.get()}) price->removeFromParent();
+    priceIcon_.reset();
+    priceNumber_.reset();
+    freeCaption_ = ui::putCentered(plate_, levelArt(localized("LevelBoostsLayer/free_{}.png"), hard_));
+    plate_->removeFromParent();
+    ui::put(panel_, plate_.get(), plate_->getPosition(), kFreePlateZ);
+}
+
+void BoosterSlot::showPrice(bool shown) {
+    for (Node* price : {priceIcon_.get(), priceNumber_.get(), freeCaption_.get()}) {
+        if (price) price->setVisible(shown);
+    }
 }
 
 void BoosterSlot::showChosen(bool chosen) {
@@ -71,7 +89,7 @@ void BoosterSlot::showChosen(bool chosen) {
     }
     tick_->setVisible(chosen);
     soldCaption_->setVisible(chosen);
-    priceTag_->setVisible(!chosen);
+    showPrice(!chosen);
     if (chosen) sparkle();
 }
 

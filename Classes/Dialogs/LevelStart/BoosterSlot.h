@@ -6,9 +6,18 @@
 /// How one start booster looks in an offer: a button over a plate that shows its price, "free" or "sold".
 class BoosterSlot {
 public:
+    /// Nodes at the panel's origin that hold the row's pictures by kind, in the order in which they are drawn: plates,
+    /// then the icons on them, then the numbers. Each kind then takes one draw call, not one a slot.
+    struct Layers {
+        engine::Node* plates;
+        engine::Node* icons;
+        engine::Node* numbers;
+    };
+
     /// Slots are counted from 0 at the left.
     struct Place {
         engine::Node* panel;
+        const Layers* layers;
         int index;
         bool hard;
     };
@@ -26,12 +35,17 @@ public:
 private:
     std::string frame(bool chosen) const;
     void sparkle();
+    void showPrice(bool shown);
 
     BoostType id_;
     bool hard_;
     engine::RefPtr<engine::MenuItemSprite> button_;
     engine::RefPtr<engine::Node> tick_;
+    engine::Node* panel_;
     engine::RefPtr<engine::Node> plate_;
-    engine::RefPtr<engine::Node> priceTag_;
+    /// Both null once the booster is free.
+    engine::RefPtr<engine::Node> priceIcon_;
+    engine::RefPtr<engine::Node> priceNumber_;
+    engine::RefPtr<engine::Node> freeCaption_;
     engine::RefPtr<engine::Node> soldCaption_;
 };
