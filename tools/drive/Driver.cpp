@@ -21,6 +21,11 @@ long stepsIn(double seconds) {
     return std::lround(seconds * Driver::kStepsPerSecond);
 }
 
+std::string firstWord(const std::string& line) {
+    Arguments arguments(line);
+    return arguments.remaining() > 0 ? arguments.word() : "";
+}
+
 /// The number of rounds of a "repeat" line; nothing for any other line.
 std::optional<int> repeatCount(const std::string& line) {
     Arguments arguments(line);
@@ -30,19 +35,7 @@ std::optional<int> repeatCount(const std::string& line) {
     return times;
 }
 
-/// The "end" line that closes the block from `begin`. Blocks do not nest.
-std::size_t endOfRepeat(const std::vector<std::string>& lines, std::size_t begin, std::size_t end) {
-    for (std::size_t index = begin; index < end; ++index) {
-        Arguments arguments(lines[index]);
-        if (arguments.remaining() == 0) continue;
-        const std::string name = arguments.word();
-        if (name == "end") return index;
-        if (name == "repeat") throw ScriptError("a repeat cannot hold another");
-    }
-    throw ScriptError("the repeat has no end");
-}
-
-/// Driver::runLines takes these two lines itself; they reach the table only when out of place.
+/// Driver::runScript takes these two lines itself; they reach the table only when out of place.
 void misplaced(Driver&, Arguments&) {
     throw ScriptError("an end without a repeat");
 }
@@ -78,29 +71,40 @@ Driver::~Driver() {
 }
 
 void Driver::runScript(std::istream& script, const std::string& name) {
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(script, line);) lines.push_back(std::move(line));
-    runLines(lines, 0, lines.size(), name);
+    // A repeated block is gathered up to its end and then played; any other line is played as soon as it is read, so
+    // that a script can be fed line by line.
+    std::optional<int> rounds;
+    std::vector<Line> block;
+    std::string text;
+    for (int number = 1; std::getline(script, text); ++number) {
+        const Line line{number, text};
+        if (!rounds) {
+            at(name, line, [&] { rounds = repeatCount(text); });
+            if (!rounds) at(name, line, [&] { CommandTable::run(*this, text); });
+        } else if (firstWord(text) == "end") {
+            for (int round = 0; round < *rounds; ++round) {
+                for (const Line& repeated : block) at(name, repeated, [&] { CommandTable::run(*this, repeated.text); });
+            }
+            rounds.reset();
+            block.clear();
+        } else if (firstWord(text) == "repeat") {
+            at(name, line, [] { throw ScriptError("a repeat cannot hold another"); });
+        } else {
+            block.push_back(line);
+        }
+    }
+    if (rounds) throw ScriptError(name + ": the repeat has no end");
     place_ = "on closing";
     host_.enterBackground();
     if (!missing_.empty()) throw ScriptError(missing_);
 }
 
-void Driver::runLines(const std::vector<std::string>& lines, std::size_t begin, std::size_t end,
-                      const std::string& name) {
-    for (std::size_t index = begin; index < end; ++index) {
-        place_ = format("%s:%zu: %s", name.c_str(), index + 1, lines[index].c_str());
-        try {
-            if (const std::optional<int> times = repeatCount(lines[index])) {
-                const std::size_t last = endOfRepeat(lines, index + 1, end);
-                for (int round = 0; round < *times; ++round) runLines(lines, index + 1, last, name);
-                index = last;
-                continue;
-            }
-            CommandTable::run(*this, lines[index]);
-        } catch (const ScriptError& error) {
-            throw ScriptError(place_ + ": " + error.what());
-        }
+void Driver::at(const std::string& name, const Line& line, const std::function<void()>& run) {
+    place_ = format("%s:%d: %s", name.c_str(), line.number, line.text.c_str());
+    try {
+        run();
+    } catch (const ScriptError& error) {
+        throw ScriptError(place_ + ": " + error.what());
     }
 }
 

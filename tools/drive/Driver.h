@@ -5,7 +5,6 @@
 #include <istream>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/render/Window.h"
 #include "shell/host/FrameSize.h"
@@ -59,8 +58,13 @@ public:
     long seed() const { return options_.seed; }
 
 private:
-    /// Lines begin to end, one by one; a repeated block as often as it says.
-    void runLines(const std::vector<std::string>& lines, std::size_t begin, std::size_t end, const std::string& name);
+    struct Line {
+        int number;
+        std::string text;
+    };
+
+    /// Runs a part of a line under its place in the script, which a ScriptError then names.
+    void at(const std::string& name, const Line& line, const std::function<void()>& run);
     void openWindow();
     void requireInput() const;
 
