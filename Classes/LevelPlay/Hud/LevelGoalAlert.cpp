@@ -97,8 +97,17 @@ void LevelGoalAlert::dismiss() {
     if (isAnimating()) return;
 
     isLeaving_ = true;
+    dismissLevelGoalArmature();
+    runAction(after(0.3f, [this] { dismissAfterArmatrue(); }));
+}
+
+void LevelGoalAlert::dismissLevelGoalArmature() {
+    if (armature_) armature_->stopAllActions();
     playGoalAnimation("Dismiss");
-    runAction(after(0.3f, [this] { KRAlertBase::dismiss(); }));
+}
+
+void LevelGoalAlert::dismissAfterArmatrue() {
+    KRAlertBase::dismiss();
 }
 
 bool LevelGoalAlert::onTouchBegan(const Touch&) {

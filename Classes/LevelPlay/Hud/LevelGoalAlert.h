@@ -30,6 +30,9 @@ private:
     engine::Node* createGoalLabel();
     void showLevelGoalArmature();
     void playGoalAnimation(const char* phase);
+    void dismissLevelGoalArmature();
+    /// The base's own leaving, once the picture has left.
+    void dismissAfterArmatrue();
 
     ScreenArt art_;
     GameMode gameMode_ = GameMode::Bubble;
