@@ -1,6 +1,7 @@
 #include "LevelPlay/GameLayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Board/BubbleLayer.h"
 #include "Dialogs/Common/SharedDialogs.h"
@@ -21,6 +22,7 @@
 #include "LevelPlay/Hud/ScoreTitleLayer.h"
 #include "LevelPlay/Scene/LevelScene.h"
 #include "engine/core/Clock.h"
+#include "engine/render/ProgressBar.h"
 #include "engine/scene/Scene.h"
 #include "tests/Dialogs/DialogStage.h"
 
@@ -310,6 +312,29 @@ TEST_F(GameLayerTest, TheScoreCountsUpToItsTargetAndStarsLightAsTheyLand) {
     stage.wait(2);
     EXPECT_TRUE(find("199"));
     EXPECT_TRUE(find("ScoreTitleLayer/star_gold.png"));
+}
+
+TEST_F(GameLayerTest, TheTitleBearsStarScoresOfZeroOrLess) {
+    for (const int score : {0, -40}) {
+        config.setOneStarScore(score);
+        config.setTwoStarScore(score);
+        config.setThreeStarScore(score);
+        play();
+        layer->addTotalScore(50);
+        stage.wait(1);
+
+        std::vector<const Node*> nodes{scene().title.get()};
+        for (std::size_t next = 0; next < nodes.size(); ++next) {
+            for (const Node* child : nodes[next]->getChildren()) nodes.push_back(child);
+        }
+        for (const Node* node : nodes) {
+            EXPECT_TRUE(std::isfinite(node->getPositionX()) && std::isfinite(node->getPositionY())) << score;
+            if (const auto* bar = dynamic_cast<const ProgressBar*>(node)) {
+                EXPECT_GE(bar->getPercentage(), 0) << score;
+                EXPECT_LE(bar->getPercentage(), 100) << score;
+            }
+        }
+    }
 }
 
 } // namespace
