@@ -178,6 +178,10 @@ void OutOfBubbleLayer::showActionCallBack() {
     coinBar_->runAction(sineOut(moveBy(0.5f, {0, resNumber(165, 282)})));
     if (checkWhetherNeedHelp()) createShadowLayer();
     send(toInt(Code::DidShow));
+    playButtonShowCallBack();
+}
+
+void OutOfBubbleLayer::playButtonShowCallBack() {
     playOnButton_->runAction(ui::breathing());
     setMenuTouchEnable(true);
 }
@@ -228,6 +232,10 @@ void OutOfBubbleLayer::watchVideoCallBack() {
 void OutOfBubbleLayer::videoAdsDidCompleted() {
     if (finished_) return;
     gameUser().resetInfoForVideoPlayOn(gameUser().getWatchVideoForPlayOnTimes() + 1, Clock::now());
+    removeBackCallBack();
+}
+
+void OutOfBubbleLayer::removeBackCallBack() {
     playOn(Code::PlayOnForVideo);
 }
 
@@ -244,7 +252,11 @@ void OutOfBubbleLayer::exitItemCallBack(Object*) {
     setMenuTouchEnable(false);
     getPanel()->runAction(sequence(sineOut(moveTo(0.15f, winSize().center() - Point{0, 40})),
                                    sineIn(moveTo(0.25f, aboveWindow(getPanel())))));
-    runAction(after(0.5f, [this] { send(toInt(Code::GiveUp)); }));
+    runAction(after(0.5f, [this] { moveOutActionCallBack(); }));
+}
+
+void OutOfBubbleLayer::moveOutActionCallBack() {
+    send(toInt(Code::GiveUp));
 }
 
 void OutOfBubbleLayer::report(const std::string& action) const {

@@ -52,13 +52,18 @@ private:
 
     void dropIn();
     void showActionCallBack();
+    /// The play-on button breathes and the menus wake up.
+    void playButtonShowCallBack();
     void createShadowLayer();
 
     void menuItemCallBack();
     void buyCoinCallBack();
     void watchVideoCallBack();
     void videoAdsDidCompleted();
+    void removeBackCallBack();
     void playOn(Code code);
+    /// The panel has lifted out: the player gives up.
+    void moveOutActionCallBack();
     void report(const std::string& action) const;
 
     int level_ = 0;
