@@ -18,6 +18,14 @@ void showKitDialog(Node& scene, KRAlertBaseDelegate* delegate, KRAlertBase* dial
     dialog->showInNode(&scene);
 }
 
+void showLanguageAlert(Node& scene, KRAlertBaseDelegate* delegate) {
+    showKitDialog(scene, delegate, LanguageLayer::create(), KRAlertAnimation::None);
+}
+
+void showShopVideoBonusAlert(Node& scene, KRAlertBaseDelegate* delegate) {
+    showKitDialog(scene, delegate, ShopVideoBonusAlert::create(), KRAlertAnimation::Pop);
+}
+
 void answerCoinShop(Layer& scene, KRAlertBaseDelegate* giftDelegate, int code) {
     switch (code) {
         case BuyCoinAlert::kClosing:
@@ -28,7 +36,7 @@ void answerCoinShop(Layer& scene, KRAlertBaseDelegate* giftDelegate, int code) {
             if (auto* gift = openDialog<ShopVideoBonusAlert>(scene)) return gift->reloadAlert();
             [[fallthrough]];
         case BuyCoinAlert::kFirstVideoCompleted:
-            return showKitDialog(scene, giftDelegate, ShopVideoBonusAlert::create(), KRAlertAnimation::Pop);
+            return showShopVideoBonusAlert(scene, giftDelegate);
     }
 }
 
@@ -41,7 +49,7 @@ void answerSettings(Layer& scene, AlertInfoDelegate* delegate, KRAlertBaseDelega
         case Shown:
             return scene.setBackKeyEnabled(true);
         case Language:
-            return showKitDialog(scene, kitDelegate, LanguageLayer::create(), KRAlertAnimation::None);
+            return showLanguageAlert(scene, kitDelegate);
         case Rate:
             if (isOpen<RateAlert>(scene)) return;
             auto* prompt = RateAlert::createWithDelegate(delegate, RateAlertFromType::Settings);

@@ -25,6 +25,10 @@ bool closeIfOpen(const engine::Node& scene) {
 }
 
 void showKitDialog(engine::Node& scene, KRAlertBaseDelegate* delegate, KRAlertBase* dialog, KRAlertAnimation animation);
+/// The choice of language, over the settings.
+void showLanguageAlert(engine::Node& scene, KRAlertBaseDelegate* delegate);
+/// The coins that a rewarded video in the coin shop has earned.
+void showShopVideoBonusAlert(engine::Node& scene, KRAlertBaseDelegate* delegate);
 
 /// Answers a code of the coin shop: the back key follows its movements, and a video brings the gift.
 void answerCoinShop(engine::Layer& scene, KRAlertBaseDelegate* giftDelegate, int code);
