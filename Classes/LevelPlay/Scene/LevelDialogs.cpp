@@ -111,6 +111,10 @@ void LevelDialogs::showBuyLivesAlert(const char* source) {
     shop->showInNode(&scene_.layer);
 }
 
+void LevelDialogs::addLiftCoinAction() {
+    showBuyLivesAlert("FromGameLayer");
+}
+
 void LevelDialogs::showBeginBubbleAlert() {
     GameLayer& layer = scene_.layer;
     if (ui::isOpen<BeginBubbleAlert>(layer)) return;

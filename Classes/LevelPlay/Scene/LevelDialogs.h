@@ -28,6 +28,8 @@ public:
     /// The source names the place for analytics.
     void showBuyCoinAlert(const char* source);
     void showBuyLivesAlert(const char* source);
+    /// The lives shop, for the top bar's lives.
+    void addLiftCoinAction();
     bool isCoinShopOpen() const;
     void showBeginBubbleAlert();
     void createLevelDesAlert();

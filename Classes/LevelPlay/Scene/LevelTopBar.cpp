@@ -97,7 +97,7 @@ void LevelTopBar::releaseMainTopLayer() {
 void LevelTopBar::menuClickedMenuItem(Item item) {
     playEffect(Sfx::Button);
     if (item == Item::Lives) {
-        scene_.dialogs.showBuyLivesAlert("FromGameLayer");
+        scene_.dialogs.addLiftCoinAction();
     } else {
         scene_.dialogs.showBuyCoinAlert("FromGameLayer");
     }
