@@ -68,8 +68,9 @@ void flyCoins(const PurchaseFlights& flights, Node* scene, Point start) {
         coin->setVisible(false);
         coin->setScale(flights.coinScales[0]);
         Action* swell = sequence(scaleTo(0.5f, flights.coinScales[1]), scaleTo(0.5f, flights.coinScales[2]));
-        coin->runAction(sequence(delay(1), show(), delay(0.06f * place), sineIn(spawn(path(), swell)),
-                                 land(place == kCoinFlights - 1)));
+        const auto changeCoinVisible = [](Node* flying) { flying->setVisible(true); };
+        coin->runAction(sequence(delay(1), callWithNode(changeCoinVisible), delay(0.06f * place),
+                                 sineIn(spawn(path(), swell)), land(place == kCoinFlights - 1)));
     }
 }
 
