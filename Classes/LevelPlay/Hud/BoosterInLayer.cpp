@@ -30,7 +30,7 @@ enum BarZ { kHelpMenuZ = 2, kStripZ = 3 };
 struct Slot {
     BoostType boost;
     int helpStep;
-    const char* description;
+    const char* content;
 };
 
 constexpr Slot kSlots[] = {
@@ -47,6 +47,11 @@ const Slot& slotWith(Value Slot::*field, Value value) {
         if (slot.*field == value) return slot;
     }
     return kSlots[0];
+}
+
+/// What the booster does, in the player's language.
+std::string getContentFrameName(BoostType boost) {
+    return localized(slotWith(&Slot::boost, boost).content);
 }
 
 Point buttonPosition(BoostType boost) {
@@ -100,6 +105,7 @@ void BoosterInLayer::addButtons() {
         const bool isLocked = level_ < gameUser().getPropWithID(boost)->getUnlockLevel();
         auto* button = BoosterMenuSprite::createWithBoostID(boost, level_, isLocked,
                                                             [this, boost](MenuItem*) { menuItemCallBack(boost); });
+        button->setTag(toInt(boost));
         buttons_.set(boost, ui::put(menu_, button, buttonPosition(boost)));
     }
 }
@@ -161,10 +167,11 @@ Node* BoosterInLayer::createUseStrip(BoostType boost) {
     Sprite* strip = Sprite::create(art_.texture(getBottomPanelFile(isHard_)));
     if (!strip) strip = Sprite::create();
     strip->setAnchorPoint({0, 0});
+    strip->setTag(toInt(boost));
 
     ui::put(strip, BoosterMenuSprite::createPicture(boost),
             mirroredForArabic(resPoint({105, 50}, {272, 72}), resPoint({684, 50}, {1300, 72})));
-    ui::put(strip, localized(slotWith(&Slot::boost, boost).description),
+    ui::put(strip, getContentFrameName(boost),
             mirroredForArabic(resPoint({360, 50}, {720, 72}), resPoint({430, 50}, {850, 72})));
     MenuItem* cancel = ui::button(cancelFrame("on"), cancelFrame("down"), [this](MenuItem*) { cancleMenuCallBack(); });
     ui::put(ui::putMenu(strip, Menu::create()), cancel,

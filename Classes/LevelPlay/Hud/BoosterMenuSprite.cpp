@@ -35,7 +35,10 @@ void addPedestal(Node* node) {
 } // namespace
 
 BoosterMenuSprite* BoosterMenuSprite::createWithBoostID(BoostType boost, int level, bool isLocked, Callback onPress) {
-    return make<BoosterMenuSprite>(isLocked ? BoostType::None : boost, level, isLocked, std::move(onPress));
+    const BoostType shown = isLocked ? BoostType::None : boost;
+    auto* button = make<BoosterMenuSprite>(shown, std::move(onPress));
+    button->initWithBoostID(shown, level, isLocked);
+    return button;
 }
 
 Node* BoosterMenuSprite::createPicture(BoostType boost) {
@@ -44,8 +47,11 @@ Node* BoosterMenuSprite::createPicture(BoostType boost) {
     return picture;
 }
 
-BoosterMenuSprite::BoosterMenuSprite(BoostType boost, int level, bool isLocked, Callback onPress)
-    : MenuItemSprite(boosterImage(boost), boosterImage(boost), nullptr, std::move(onPress)), isLock_(isLocked) {
+BoosterMenuSprite::BoosterMenuSprite(BoostType boost, Callback onPress)
+    : MenuItemSprite(boosterImage(boost), boosterImage(boost), nullptr, std::move(onPress)) {}
+
+void BoosterMenuSprite::initWithBoostID(BoostType boost, int level, bool isLocked) {
+    isLock_ = isLocked;
     getSelectedImage()->setColor(kDimmed);
     addPedestal(this);
     if (isLocked) return;

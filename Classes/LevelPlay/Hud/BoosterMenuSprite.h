@@ -14,7 +14,9 @@ public:
     static BoosterMenuSprite* createWithBoostID(BoostType boost, int level, bool isLocked, Callback onPress);
     /// The booster on its pedestal, as the button shows it.
     static engine::Node* createPicture(BoostType boost);
-    BoosterMenuSprite(BoostType boost, int level, bool isLocked, Callback onPress);
+    /// Only the pictures; the badge comes with initWithBoostID.
+    BoosterMenuSprite(BoostType boost, Callback onPress);
+    void initWithBoostID(BoostType boost, int level, bool isLocked);
 
     bool getIsLock() const { return isLock_; }
     void setIsLock(bool isLocked) { isLock_ = isLocked; }
@@ -27,7 +29,7 @@ public:
 private:
     void showCount(int count);
 
-    bool isLock_;
+    bool isLock_ = true;
     int count_ = 0;
     engine::RefPtr<engine::Sprite> badge_;
 };
