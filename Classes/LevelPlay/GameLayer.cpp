@@ -320,6 +320,7 @@ void GameLayer::pauseAlertShow() {
 }
 
 void GameLayer::clickBooster(BoostType boost) {
+    if (!scene_->board) return;
     BubbleLayer& board = *scene_->board;
     const Bubble* ready = board.getReadyBubble();
     if (!ready || board.getIsSwitchingBubbles() || !scene_->ending.isPlaying()) return;
@@ -338,6 +339,7 @@ void GameLayer::clickBooster(BoostType boost) {
 }
 
 bool GameLayer::checkEnableWithBoosterID(BoostType boost) const {
+    if (!scene_->board) return false;
     const Bubble* ready = scene_->board->getReadyBubble();
     if (!ready) return true;
     const Bubble* waiting = scene_->board->getWaitBubble();
@@ -347,11 +349,11 @@ bool GameLayer::checkEnableWithBoosterID(BoostType boost) const {
 }
 
 bool GameLayer::checkWhetherFullEnergy() const {
-    return scene_->board->getIsEnergyFull();
+    return scene_->board && scene_->board->getIsEnergyFull();
 }
 
 bool GameLayer::checkWhetherCanClickBooster() const {
     if (checkWhetherFullEnergy() && !isNeedHelp_) return false;
-    const Bubble* ready = scene_->board->getReadyBubble();
+    const Bubble* ready = scene_->board ? scene_->board->getReadyBubble() : nullptr;
     return !ready || ready->getBubbleProps() != BubbleProps::Energy;
 }
