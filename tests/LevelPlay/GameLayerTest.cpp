@@ -15,9 +15,11 @@
 #include "Foundation/Store/IAPHelper.h"
 #include "Foundation/Store/IAPProduct.h"
 #include "LevelPlay/Dialogs/GameOverLayer.h"
+#include "LevelPlay/Dialogs/NewBuyBoosterAlert.h"
 #include "LevelPlay/Dialogs/OutOfBubbleLayer.h"
 #include "LevelPlay/Dialogs/PauseGameAlert.h"
 #include "LevelPlay/Hud/BoosterInLayer.h"
+#include "LevelPlay/Hud/BoosterMenuSprite.h"
 #include "LevelPlay/Hud/LevelGoalAlert.h"
 #include "LevelPlay/Hud/ScoreTitleLayer.h"
 #include "LevelPlay/Scene/LevelScene.h"
@@ -283,6 +285,62 @@ TEST_F(GameLayerTest, TheStripAgreesWithTheShooterHoweverFastABoosterIsClicked) 
     stage.wait(1);
     EXPECT_EQ(fire->getCount(), 1);
     EXPECT_FALSE(scene().bar->isArmed());
+}
+
+/// The picture of a bar button's badge, and the count written on it.
+std::pair<std::string, std::string> badgeOf(const Node& button) {
+    for (const Node* child : button.getChildren()) {
+        const std::string frame = child->summary().frame;
+        if (frame != "BoosterInLayer/count.png" && frame != "BoosterInLayer/add.png" &&
+            frame != "BoosterInLayer/unlimited.png") {
+            continue;
+        }
+        std::string count;
+        for (const Node* label : child->getChildren()) count = label->summary().text;
+        return {frame, count};
+    }
+    return {};
+}
+
+TEST_F(GameLayerTest, TheBadgeCountsDownToAddAndUpAgainWithAPurchase) {
+    using Badge = std::pair<std::string, std::string>;
+    user.getPropWithID(BoostType::Fire)->setCount(1);
+    play();
+    const Node& fire = *scene().bar->getBoosterDic().get(BoostType::Fire);
+    EXPECT_EQ(badgeOf(fire), Badge("BoosterInLayer/count.png", "1"));
+
+    press("BoosterInLayer/booster_fire_on.png");
+    ASSERT_TRUE(scene().bar->isUseBoosterNow());
+    layer->useBoosterCallBack(BoostType::Fire);
+    stage.wait(0.5f);
+    EXPECT_EQ(badgeOf(fire), Badge("BoosterInLayer/add.png", ""));
+    EXPECT_FALSE(scene().bar->isArmed());
+
+    scene().bar->buyActionCallBack(BoostType::Fire, 3);
+    EXPECT_EQ(badgeOf(fire), Badge("BoosterInLayer/count.png", "3"));
+}
+
+TEST_F(GameLayerTest, ABarButtonArmsWhatIsHeldSellsWhatIsNotAndWaitsOutFullEnergy) {
+    const struct {
+        const char* name;
+        int held;
+        std::initializer_list<const char*> startBoosts;
+        bool arms;
+        bool sells;
+    } cases[] = {
+        {"held", 2, {}, true, false},
+        {"none held", 0, {}, false, true},
+        {"full energy", 2, {"4"}, false, false},
+    };
+    for (const auto& each : cases) {
+        user.getPropWithID(BoostType::Fire)->setCount(each.held);
+        enter(each.startBoosts);
+        waitForShooter();
+        stage.wait(0.5f);
+        press("BoosterInLayer/booster_fire_on.png");
+        EXPECT_EQ(scene().bar->isArmed(), each.arms) << each.name;
+        EXPECT_EQ(isOpen<NewBuyBoosterAlert>(), each.sells) << each.name;
+    }
 }
 
 TEST_F(GameLayerTest, FullEnergyLeavesTheShooterFreeWhenTheTaughtBoosterIsNotTaken) {
