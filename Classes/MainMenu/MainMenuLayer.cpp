@@ -149,6 +149,10 @@ void MainMenuLayer::pagePointClickedCallBack(int level) {
     dialogs_.showBeginBubbleAlert(level);
 }
 
+void MainMenuLayer::createCloud(Node* page) {
+    if (map_) map_->createCloudSprite(page);
+}
+
 void MainMenuLayer::menuItemCallBack(MapButtons::Item item) {
     using enum MapButtons::Item;
     switch (item) {

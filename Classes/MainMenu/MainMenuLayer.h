@@ -43,6 +43,7 @@ public:
 
     /// Opens the level's start dialog, unless another dialog is in the way.
     void pagePointClickedCallBack(int level) override;
+    void createCloud(engine::Node* page) override;
     /// On the first levels, has the hand point at the next one in a moment.
     void doFingerClickAction();
     void stopFingerClickAction();

@@ -107,8 +107,11 @@ TEST_F(WorldMap, KeepsAWindowOfPagesAndDropsTheirTextures) {
         }
     };
     expectWindow(first, first + 4);
+    const std::size_t shadows = showing("MainMenuLayer/cloudshadow.png").size();
     pullToEdge(-1);
     expectWindow(first + 3, first + 9);
+    // Each page that came gets its own cloud shadow.
+    EXPECT_EQ(showing("MainMenuLayer/cloudshadow.png").size(), shadows + 5);
     pullToEdge(1);
     expectWindow(first - 2, first + 4);
     for (int i = 0; i < 4; ++i) pullToEdge(1);

@@ -74,7 +74,7 @@ void MapLayer::addScroller() {
     scroller_->setStyle(KRScrollLayerStyle::Vertical);
     scroller_->setBounces(KRScrollLayerBounces::None);
     scroller_->setDelegate(delegate_);
-    scroller_->setPageLoadedCallback([this](Node* loaded) { createCloudSprite(loaded); });
+    scroller_->setPageLoadedCallback([this](Node* loaded) { delegate_->createCloud(loaded); });
     addChild(scroller_);
 }
 

@@ -14,6 +14,8 @@ public:
     virtual MainMenuAlertType getMainMenuAlertType() const = 0;
     /// A level's button was tapped, or the marker has arrived on it.
     virtual void pagePointClickedCallBack(int level) = 0;
+    /// The scroller has loaded a page, which wants its cloud shadows.
+    virtual void createCloud(engine::Node* page) = 0;
 };
 
 /// The world map: the scrolling pages, a button for every level, the marker that shows how far the player has come, and
