@@ -14,6 +14,8 @@
 #include "Foundation/Store/IAPProduct.h"
 #include "KRKit/Ads/KRAdController.h"
 #include "KRKit/Ads/KRVideoAdHelper.h"
+#include "KRKit/Language/KRLanguageHelper.h"
+#include "KRKit/Resolution/ResValue.h"
 #include "MainMenu/MainMenuLayer.h"
 #include "MainMenu/Map/KRLazyScrollLayer.h"
 #include "MainMenu/Map/LevelPointMenuSprite.h"
@@ -117,6 +119,59 @@ TEST_F(WorldMap, KeepsAWindowOfPagesAndDropsTheirTextures) {
     for (int i = 0; i < 4; ++i) pullToEdge(1);
     expectWindow(0, 6);
     EXPECT_TRUE(scroller()->isTouchEnabled());
+}
+
+TEST_F(WorldMap, AFlingKeepsNinetyFivePercentOfItsSpeedEachFrameUntilItRests) {
+    arrive(Plain, 325, 150);
+    const Node& pages = *scroller()->getContainer();
+    down({240, 600});
+    step();
+    move({240, 560});
+    step();
+    up({240, 560});
+
+    std::vector<float> heights{pages.getPositionY()};
+    for (int frame = 0; frame < 4; ++frame) {
+        step();
+        heights.push_back(pages.getPositionY());
+    }
+    for (std::size_t i = 2; i < heights.size(); ++i) {
+        EXPECT_NEAR((heights[i] - heights[i - 1]) / (heights[i - 1] - heights[i - 2]), 0.95f, 0.001f) << i;
+    }
+    wait(5);
+    const float resting = pages.getPositionY();
+    step(10);
+    EXPECT_EQ(pages.getPositionY(), resting);
+    EXPECT_EQ(std::pair(scroller()->getFirstIndex(), scroller()->getLastIndex()), std::pair(8, 12));
+}
+
+TEST_F(WorldMap, TheComingSoonSignStandsAboveTheLastPageInThePlayersLanguage) {
+    using enum korvane::KRLanguageType;
+    const float middle = winSize().width / 2;
+    const auto signAt = [this](const char* code) {
+        const auto signs = showing(std::string("MainMenuLayer/comingsoon_") + code + ".png");
+        return signs.size() == 1 ? signs[0]->getPosition() : Point{-1, -1};
+    };
+    korvane::KRLanguageHelper::setCurrentLanguage(Spanish);
+    arrive(Plain, 325);
+    ASSERT_EQ(scroller()->getLastIndex(), mapPages::kCount - 1);
+    const float usual = (mapPages::kCount - 1) * mapPages::size().height + korvane::resNumber(1050, 1710);
+    const float chinese = (mapPages::kCount - 1) * mapPages::size().height + korvane::resNumber(1070, 1675);
+    EXPECT_EQ(signAt("sp"), Point(middle + 15, usual));
+
+    // A change of language moves the sign by the Russian shift alone.
+    const struct {
+        korvane::KRLanguageType language;
+        const char* code;
+        Point position;
+    } cases[] = {
+        {Spanish, "sp", {middle, usual}}, {Russian, "ru", {middle + 10, usual}}, {Chinese, "zh", {middle, chinese}}};
+    for (const auto& [language, code, position] : cases) {
+        korvane::KRLanguageHelper::setCurrentLanguage(language);
+        scroller()->refreshLanguageUI();
+        EXPECT_EQ(signAt(code), position) << code;
+    }
+    korvane::KRLanguageHelper::setCurrentLanguage(English);
 }
 
 TEST_F(WorldMap, OnlyATapOnAnOpenLevelOpensIt) {
