@@ -8,6 +8,7 @@
 #include "Dialogs/LevelStart/BeginBubbleAlert.h"
 #include "Dialogs/Shop/PurchaseSuccessAlert.h"
 #include "Foundation/App/GameApplication.h"
+#include "Foundation/Config/GameConfig.h"
 #include "Foundation/Save/DataSource.h"
 #include "Foundation/Save/LocalTime.h"
 #include "Foundation/Store/IAPCallback.h"
@@ -283,3 +284,63 @@ TEST_F(WorldMap, TheSpinButtonFollowsItsOfferOnlyWhileTheMapStandsAndStacksNothi
 }
 
 } // namespace
+
+namespace {
+
+/// Notes what a loading cover reports, and which pages are in the caches when it reports that it is done.
+class CoverWatcher : public LoadingAsycDelegate {
+public:
+    void textureLoaderDidFinishLoad(LoadingLayer*) override {
+        ++finished;
+        for (int page = 1; page <= mapPages::kCount; ++page) {
+            if (TextureCache::shared().find(mapPages::file(page))) pages.push_back(page);
+        }
+    }
+    void textureLoaderWillStart(LoadingLayer*) override { ++others; }
+    void textureLoaderRefreshProgress(LoadingLayer*, float) override { ++others; }
+
+    int finished = 0;
+    int others = 0;
+    std::vector<int> pages;
+};
+
+/// The first level on the page, or 0.
+int firstLevelOn(int page) {
+    for (int level = 1; level <= kLevelCount; ++level) {
+        if (mapPages::pageOf(GameConfig::sharedGameConfig()->getLevelPointsDic(), level) == page) return level;
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST_F(WorldMap, TheCoverLoadsTheFivePagesAroundTheUnlockedLevelAndReportsOnlyThat) {
+    const struct {
+        int page;
+        std::vector<int> loaded;
+    } cases[] = {{1, {1, 2, 3, 4, 5}},
+                 {2, {1, 2, 3, 4, 5}},
+                 {10, {8, 9, 10, 11, 12}},
+                 {22, {19, 20, 21, 22, 23}},
+                 {23, {19, 20, 21, 22, 23}}};
+    for (const auto& [page, loaded] : cases) {
+        const int level = firstLevelOn(page);
+        ASSERT_NE(level, 0) << page;
+        gameUser().setUnlockLevel(level);
+        CoverWatcher watcher;
+        // Joining a scene that stands already counts as the end of its entrance.
+        RefPtr<LoadingLayer> cover = add(LoadingLayer::createWithSceneID(LoadingSceneID::Map, &watcher));
+        EXPECT_EQ(watcher.finished, 1) << page;
+        EXPECT_EQ(watcher.pages, loaded) << page;
+        EXPECT_EQ(watcher.others, 0) << page;
+        cover->removeFromParent();
+        cover.reset();
+        step();
+    }
+
+    CoverWatcher watcher;
+    auto* elsewhere = add(LoadingLayer::createWithSceneID(static_cast<LoadingSceneID>(2), &watcher));
+    step();
+    EXPECT_EQ(watcher.finished, 0);
+    EXPECT_TRUE(elsewhere->getParent());
+}
