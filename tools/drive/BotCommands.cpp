@@ -1,5 +1,8 @@
 // Letting the bot play.
 
+#include <iostream>
+#include <nlohmann/json.hpp>
+
 #include "Board/BubbleLayer.h"
 #include "engine/scene/Director.h"
 #include "tools/bot/Bot.h"
@@ -33,11 +36,18 @@ void play(Driver& driver, Arguments& arguments, const bot::Skill& skill) {
     };
     const bot::Result result = bot::Bot(layer->getBoard(), step, orders).play();
     if (result.outcome == bot::Outcome::Stuck) throw ScriptError(result.fault);
+    constexpr const char* kOutcomes[] = {"won", "lost", "stopped"};
+    const nlohmann::ordered_json report = {{"outcome", kOutcomes[static_cast<int>(result.outcome)]},
+                                           {"shots_fired", result.shotsFired},
+                                           {"shots_needed", result.shotsNeeded}};
+    std::cout << report.dump() << std::endl;
 }
 
 const CommandTable commands = {
-    {"autoplay", "[SHOTS]", "the bot plays its best until the level ends, or for so many shots",
+    {"autoplay", "[SHOTS]", "the bot plays its best until the level ends, or for so many shots, and prints how it went",
      [](Driver& driver, Arguments& shots) { play(driver, shots, {.aimError = 0, .misjudgement = 0}); }},
+    {"humanplay", "[SHOTS]", "the bot plays as the attentive player whom the levels are tuned for",
+     [](Driver& driver, Arguments& shots) { play(driver, shots, {}); }},
     {"misplay", "[SHOTS]", "the same, trying to lose",
      [](Driver& driver, Arguments& shots) { play(driver, shots, {.aimError = 0, .playsToLose = true}); }},
 };
