@@ -1,4 +1,6 @@
 #include "Board/Board.h"
+#include "Board/BoardLayout.h"
+#include "Board/Bubble/BubbleFrames.h"
 #include "Board/BubbleLayer.h"
 #include "Dialogs/Common/SharedDialogs.h"
 #include "Foundation/App/GameKitDelegate.h"
@@ -127,6 +129,99 @@ TEST_F(Tutorial, TheFirstPageLeavesByItsButtonOrTheBackKeyAndThenTheBoardShowsHo
         stage.wait(0.5f);
         EXPECT_FALSE(ui::isOpen<HelpStepLayer>(*layer));
         EXPECT_TRUE(find("GameLayer/arrow_finger.png"));
+    }
+}
+
+/// Whether a bubble is of the kind that the page of this step talks about.
+bool isTaught(int step, const BubbleModel& bubble) {
+    using enum BubbleColor;
+    const BubbleColor kind = bubble.bubbleColor;
+    const BubbleProps props = bubble.bubbleProps;
+    switch (step) {
+        case 5:
+            return kind == Bomb;
+        case 12:
+            return kind == Stone;
+        case 16:
+            return kind == LightBomb;
+        case 18:
+            return kind == Hollow;
+        case 21:
+            return props == BubbleProps::Fog;
+        case 31:
+            return kind == ThreeMoreShots;
+        case 41:
+            return props == BubbleProps::Ice;
+        case 51:
+            return isWood(kind);
+        case 61:
+            return props == BubbleProps::RandomColor;
+        case 71:
+            return kind == Thorn;
+        case 81:
+            return isRing(kind);
+        case 91:
+            return bubble.hasPadlock();
+        case 101:
+            return kind == Cloud;
+        case 116:
+            return props == BubbleProps::Fly;
+        case 131:
+            return bubble.openCloseStatus != BubbleOpenCloseStatus::None;
+        case 146:
+            return isRocket(kind);
+        case 161:
+            return kind == Quimbs;
+        case 176:
+            return kind == OneMoreShot || kind == OneFewerShot;
+        case 191:
+            return kind == Copy;
+        case 206:
+            return props == BubbleProps::LayeredIce;
+        case 221:
+            return kind == Paint;
+        case 236:
+            return kind == BlackHole;
+        case 266:
+            return kind == Gift;
+        case 296:
+            return kind == DoubleColor;
+        default:
+            return false;
+    }
+}
+
+TEST_F(Tutorial, EachBoardPageOpensOnItsLevelOverTheKindThatItTalksAbout) {
+    for (const HelpPage& taught : HelpPage::all()) {
+        if (taught.cells.empty() && taught.form != HelpPage::Form::Text) continue;
+        SCOPED_TRACE(testing::Message() << "level " << taught.step);
+        enter(taught.step);
+        stage.wait(1);
+        ASSERT_TRUE(page());
+        const BubbleLayer& board = *scene().board;
+        const rules::BoardView view = board.getBoard().view();
+        const auto bubbleAt = [&](Point place) -> const BubbleModel* {
+            for (const BubbleModel* bubble : view.grid.getModels()) {
+                if (place.distanceTo(toPoint(view.centreOnScreen(bubble->index))) < 1) return bubble;
+            }
+            return nullptr;
+        };
+        for (const HelpPage::Cell& cell : taught.cells) {
+            const BubbleModel* bubble = bubbleAt(board.getTaughtCellPoint(cell.index));
+            ASSERT_TRUE(bubble) << "cell " << cell.index;
+            EXPECT_TRUE(isTaught(taught.step, *bubble)) << "cell " << cell.index;
+            // A copy under a cover shows the bubble itself, colour and all.
+            if (cell.cover) {
+                EXPECT_EQ(BubbleFrames::getSpriteFrameWithColor(bubble->bubbleColor), cell.copy);
+            }
+        }
+        if (taught.form == HelpPage::Form::Text) {
+            const auto inView = [&](const BubbleModel* bubble) {
+                const float height = view.centreOnScreen(bubble->index).y;
+                return isTaught(taught.step, *bubble) && height > 0 && height < winSize().height;
+            };
+            EXPECT_TRUE(std::ranges::any_of(view.grid.getModels(), inView));
+        }
     }
 }
 
