@@ -9,23 +9,8 @@ game=build/release/bin/tarnwick
 data=$(mktemp -d)
 pid=
 trap 'kill -KILL $pid 2>/dev/null || true; rm -rf "$data"' EXIT
-unset WAYLAND_DISPLAY
-export SDL_AUDIODRIVER=dummy
-
-fail() {
-    echo "check-window: $1" >&2
-    exit 1
-}
-
-await() {
-    for _ in $(seq 300); do
-        "${@:2}" && return
-        sleep 0.1
-    done
-    fail "$1"
-}
-hasWindow() { window=$(xdotool search --onlyvisible --name '^Tarnwick$'); }
-hasLoaded() { [ -s "$data/analytics.log" ]; }
+check=check-window
+source scripts/window-checks.sh
 hasSaved() { [ -s "$data/userdata.bin" ]; }
 hasEnded() { ! kill -0 "$pid" 2>/dev/null; }
 

@@ -10,23 +10,19 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "Board/Board.h"
 #include "Board/BoardLayout.h"
-#include "Board/BubbleLayer.h"
 #include "Board/Rules/ColorFinder.h"
 #include "Board/Rules/ConnectivityTester.h"
 #include "Board/Rules/Flight.h"
 #include "Board/Rules/Prediction.h"
-#include "Foundation/App/SceneRouter.h"
 #include "Foundation/Config/GameConfig.h"
 #include "Foundation/Config/LevelCfg.h"
 #include "Foundation/Config/LevelLayout.h"
-#include "engine/scene/Director.h"
 #include "tools/bench/Game.h"
 #include "tools/bot/Bot.h"
 
@@ -36,41 +32,7 @@ namespace {
 
 constexpr int kTallLevel = 9;
 
-BubbleLayer* findBoard(Node& node) {
-    if (auto* board = dynamic_cast<BubbleLayer*>(&node)) return board;
-    for (Node* child : node.getChildren()) {
-        if (BubbleLayer* board = findBoard(*child)) return board;
-    }
-    return nullptr;
-}
-
-struct Play {
-    bot::Result result;
-    long steps = 0;
-    double seconds = 0;
-};
-
-/// Enters a level and lets the bot play it, undrawn.
-std::optional<Play> play(Game& game, int level, const bot::Orders& orders) {
-    const LevelCfg* cfg = GameConfig::sharedGameConfig()->getLevelCfgWithLevel(level);
-    if (!cfg) return std::nullopt;
-    SceneRouter::current().enterLevel(level, nullptr, cfg->getGameMode(), 0);
-    game.wait(2);
-    const RefPtr<BubbleLayer> layer = findBoard(*Director::shared().getRunningScene());
-    if (!layer) return std::nullopt;
-
-    Play play;
-    const auto step = [&] {
-        game.step();
-        ++play.steps;
-    };
-    const auto start = std::chrono::steady_clock::now();
-    play.result = bot::Bot(layer->getBoard(), step, orders).play();
-    play.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return play;
-}
-
-void report(benchmark::State& state, const Play& play) {
+void report(benchmark::State& state, const Game::Play& play) {
     if (play.result.outcome == bot::Outcome::Stuck) return state.SkipWithError(play.result.fault.c_str());
     state.SetIterationTime(play.seconds);
     const double gameSeconds = static_cast<double>(play.steps) / Game::kStepsPerSecond;
@@ -84,7 +46,7 @@ void playLevel(benchmark::State& state) try {
     Game game;
     const bot::Orders orders{.skill = {.aimError = 0, .playsToLose = state.range(1) != 0}};
     for (auto _ : state) {
-        const auto played = play(game, static_cast<int>(state.range(0)), orders);
+        const auto played = game.play(static_cast<int>(state.range(0)), orders);
         if (!played) return state.SkipWithError("no board on screen");
         report(state, *played);
     }
@@ -120,7 +82,7 @@ void playTallLevel(benchmark::State& state) try {
     const int lines = static_cast<int>(state.range(0));
     makeTallLevel(lines);
     for (auto _ : state) {
-        const auto played = play(game, kTallLevel, {.skill = {.aimError = 0}});
+        const auto played = game.play(kTallLevel, {.skill = {.aimError = 0}});
         if (!played) return state.SkipWithError("no board on screen");
         report(state, *played);
         state.counters["us_per_step"] = 1e6 * played->seconds / static_cast<double>(played->steps);

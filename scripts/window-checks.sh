@@ -1,0 +1,21 @@
+# Sourced by the scripts that check the game in a real window under Xvfb. They set `check` to their name, `data` to
+# the game's data folder, and run the game there.
+unset WAYLAND_DISPLAY
+export SDL_AUDIODRIVER=dummy
+
+fail() {
+    echo "$check: $1" >&2
+    exit 1
+}
+
+# Usage: await MESSAGE COMMAND... Fails with the message unless the command succeeds within 30 seconds.
+await() {
+    for _ in $(seq 300); do
+        "${@:2}" && return
+        sleep 0.1
+    done
+    fail "$1"
+}
+
+hasWindow() { window=$(xdotool search --onlyvisible --name '^Tarnwick$'); }
+hasLoaded() { [ -s "$data/analytics.log" ]; }
