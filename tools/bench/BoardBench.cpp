@@ -1,7 +1,8 @@
 // How fast the board plays when nothing is drawn, and how the searches of one shot grow with the board.
 //
 // board/level: the bot plays a level to its end in the real level scene, undrawn. "times_real_time" is game time over
-// wall time, and should stay above 200.
+// wall time, and should stay above 200; "times_real_time_cpu" is game time over the processor time of the game's
+// thread, which a loaded machine does not stretch.
 // board/tall_level: ten shots into a level of 10 and of 80 full lines. "us_per_step" should grow no faster than the
 // bubbles on the board.
 // board/searches: the searches that one shot makes, on a full board of 10 and of 80 lines. "us_per_bubble" should not
@@ -40,6 +41,7 @@ void report(benchmark::State& state, const Game::Play& play) {
     state.counters["won"] = play.result.outcome == bot::Outcome::Won;
     state.counters["game_seconds"] = gameSeconds;
     state.counters["times_real_time"] = gameSeconds / play.seconds;
+    state.counters["times_real_time_cpu"] = gameSeconds / play.cpuSeconds;
 }
 
 void playLevel(benchmark::State& state) try {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -38,6 +39,12 @@ Host& host(const fs::path& chosenFolder) {
 
 Host& host() {
     return host({});
+}
+
+double threadCpuSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + 1e-9 * static_cast<double>(time.tv_nsec);
 }
 
 } // namespace
@@ -88,8 +95,10 @@ std::optional<Game::Play> Game::play(int level, const bot::Orders& orders, int d
         drawEvery > 0 && play.steps % drawEvery == 0 ? frame() : step();
     };
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = threadCpuSeconds();
     play.result = bot::Bot(layer->getBoard(), advance, orders).play();
     play.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    play.cpuSeconds = threadCpuSeconds() - cpuStart;
     return play;
 }
 

@@ -28,11 +28,13 @@ class Game {
 public:
     static constexpr int kStepsPerSecond = 60;
 
-    /// How a level went, in steps of game time and seconds of wall time.
+    /// How a level went, in steps of game time, and seconds of wall time and of this thread's processor time. On a
+    /// shared machine the wall time also counts the waits for a free core.
     struct Play {
         bot::Result result;
         long steps = 0;
         double seconds = 0;
+        double cpuSeconds = 0;
     };
 
     /// Throws a message of one line.
