@@ -176,6 +176,7 @@ Values runChildProcess(const std::vector<std::string>& arguments) {
     std::vector<std::string> words = {program, kChildCommand, reportFile};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 
@@ -204,8 +205,7 @@ Values runChildProcess(const std::vector<std::string>& arguments) {
 /// A save of a player who has won level 1, whom the game leads to the map. Made once, in a child.
 const fs::path& savedPlayer() {
     static const fs::path folder = [] {
-        const fs::path path =
-            fs::temp_directory_path() / format("tarnwick-bench-player-%d", static_cast<int>(getpid()));
+        fs::path path = fs::temp_directory_path() / format("tarnwick-bench-player-%d", static_cast<int>(getpid()));
         std::atexit([] { fs::remove_all(folder); });
         runChildProcess({"levels", path, "1"});
         return path;
