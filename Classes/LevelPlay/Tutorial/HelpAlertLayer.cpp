@@ -103,15 +103,16 @@ void HelpAlertLayer::addSpotlight(Point centre, float radius, std::uint8_t opaci
     addChild(spotlight, kSpotlightZ);
 }
 
-void HelpAlertLayer::addTutor(Point head, Point speech) {
+HelpAlertLayer::Tutor HelpAlertLayer::addTutor(Point head, Point speech) {
     const TutorArt& art = kTutorArt[static_cast<int>(page_->speech)];
-    ui::put(this, art.head, head, kTutorZ);
+    Node* face = ui::put(this, art.head, head, kTutorZ);
     Node* bubble = ui::put(this, art.speech, speech, kTutorZ);
     if (Node* text = ui::isArabic() ? createContentTTF() : createContentLabel()) {
         text->setAnchorPoint(kAnchorCenter);
         // Lines that are drawn closer together leave the bottom of their label empty.
         ui::put(bubble, text, bubble->getContentCenter() - Point{0, lineKerning() * 0.75f});
     }
+    return {face, bubble};
 }
 
 void HelpAlertLayer::addArrow(Arrow direction, Point tip) {

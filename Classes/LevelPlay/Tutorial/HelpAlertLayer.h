@@ -45,7 +45,11 @@ private:
 
     void addShadow();
     void addSpotlight(engine::Point centre, float radius, std::uint8_t opacity);
-    void addTutor(engine::Point head, engine::Point speech);
+    struct Tutor {
+        engine::Node* head;
+        engine::Node* speech;
+    };
+    Tutor addTutor(engine::Point head, engine::Point speech);
     void addArrow(Arrow direction, engine::Point tip);
     void addFinger(engine::Point position);
     engine::Node* createContentLabel();

@@ -46,6 +46,12 @@ Rect startBoosterHole(int slot) {
     }
 }
 
+/// Whether the screen is taller for its width than the phone whose places the pages give.
+bool isTallerThanPhone() {
+    constexpr float kPhoneShape = 1280.0f / 768;
+    return winSize().height > winSize().width * kPhoneShape + 1;
+}
+
 } // namespace
 
 void HelpAlertLayer::initLayer() {
@@ -111,17 +117,24 @@ void HelpAlertLayer::createStepSwitchBubbleLayer() {
 
 void HelpAlertLayer::createStepUseWallLayer() {
     addShadow();
-    addTutor(resPoint({620, 893}, {1270, 1498}), resPoint({276, 1035}, {616, 1660}));
+    const Tutor tutor = addTutor(resPoint({620, 893}, {1270, 1498}), resPoint({276, 1035}, {616, 1660}));
 
     level_->setBubbleRotation(static_cast<float>(resInt(-70, -90)));
-    const float wall = makeBoardMetrics().leftWall;
+    const rules::BoardMetrics metrics = makeBoardMetrics();
+    Point end;
     for (int index = 1; index < kBankShotDots; ++index) {
         Sprite* dot = ui::picture("GameLayer/line_point_2.png");
-        Point place =
-            level_->getPointWithBubbleLayer({dot->getContentCenter().x, static_cast<float>(index * resInt(55, 90))});
-        if (place.x < wall) place.x = 2 * wall - place.x;
-        ui::put(this, dot, place, kShadowZOrder);
+        end = level_->getPointWithBubbleLayer({dot->getContentCenter().x, static_cast<float>(index * resInt(55, 90))});
+        if (end.x < metrics.leftWall) end.x = 2 * metrics.leftWall - end.x;
+        ui::put(this, dot, end, kShadowZOrder);
     }
+
+    // A taller screen shows more lines, so the bubble that the shot lands by hangs higher above the launcher than
+    // the tutor sits. There the tutor rises until his speech clears the line's end and the row above it.
+    if (!isTallerThanPhone()) return;
+    const float lift = end.y + 1.5f * metrics.diameter - tutor.speech->getBoundingBox().minY();
+    if (lift <= 0) return;
+    for (Node* part : {tutor.head, tutor.speech}) part->setPositionY(part->getPositionY() + lift);
 }
 
 void HelpAlertLayer::createStepBeginBoosterLayer(int step) {
