@@ -15,6 +15,7 @@
 #include "LevelPlay/Tutorial/HelpPages.h"
 #include "LevelPlay/Tutorial/HelpStepLayer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/View.h"
 #include "tests/Dialogs/DialogStage.h"
 
 using namespace engine;
@@ -46,6 +47,13 @@ protected:
     void touch(Point point) {
         stage.tap(point);
         stage.wait(1);
+    }
+
+    /// A screen of another size, from here on.
+    static void fit(Size frame) {
+        View::shared().setFrameSize(frame);
+        KRResolutionHelper::sharedResolutionHelper()->fitResolution();
+        GameApplication::fitResolution();
     }
 
     LevelScene& scene() const { return layer->getLevelScene(); }
@@ -132,6 +140,11 @@ TEST_F(Tutorial, TheFirstPageLeavesByItsButtonOrTheBackKeyAndThenTheBoardShowsHo
     }
 }
 
+/// Where a node shows on the screen.
+Rect onScreen(const Node& node) {
+    return node.nodeToWorld().apply(Rect({}, node.getContentSize()));
+}
+
 /// Whether a bubble is of the kind that the page of this step talks about.
 bool isTaught(int step, const BubbleModel& bubble) {
     using enum BubbleColor;
@@ -191,37 +204,76 @@ bool isTaught(int step, const BubbleModel& bubble) {
     }
 }
 
-TEST_F(Tutorial, EachBoardPageOpensOnItsLevelOverTheKindThatItTalksAbout) {
-    for (const HelpPage& taught : HelpPage::all()) {
-        if (taught.cells.empty() && taught.form != HelpPage::Form::Text) continue;
-        SCOPED_TRACE(testing::Message() << "level " << taught.step);
-        enter(taught.step);
+TEST_F(Tutorial, EachBoardPageOpensOnItsLevelOverTheKindThatItTalksAboutAndKeepsItInSight) {
+    for (const Size frame : {Size{768, 1280}, Size{1080, 2340}, Size{720, 1280}})
+        for (const HelpPage& taught : HelpPage::all()) {
+            if (taught.cells.empty() && taught.form != HelpPage::Form::Text) continue;
+            SCOPED_TRACE(testing::Message() << "level " << taught.step << " at " << frame.width << "x" << frame.height);
+            fit(frame);
+            enter(taught.step);
+            stage.wait(1);
+            ASSERT_TRUE(page());
+            Rect speech;
+            for (const Node* child : page()->getChildren()) {
+                if (child->summary().frame.starts_with("HelpAlertLayer/dialog_bg")) speech = onScreen(*child);
+            }
+            const BubbleLayer& board = *scene().board;
+            const rules::BoardView view = board.getBoard().view();
+            const auto bubbleAt = [&](Point place) -> const BubbleModel* {
+                for (const BubbleModel* bubble : view.grid.getModels()) {
+                    if (place.distanceTo(toPoint(view.centreOnScreen(bubble->index))) < 1) return bubble;
+                }
+                return nullptr;
+            };
+            for (const HelpPage::Cell& cell : taught.cells) {
+                const BubbleModel* bubble = bubbleAt(board.getTaughtCellPoint(cell.index));
+                ASSERT_TRUE(bubble) << "cell " << cell.index;
+                EXPECT_TRUE(isTaught(taught.step, *bubble)) << "cell " << cell.index;
+                const float diameter = makeBoardMetrics().diameter;
+                const Point corner = toPoint(view.centreOnScreen(bubble->index)) - Point{diameter, diameter} / 2;
+                EXPECT_FALSE(speech.intersects({corner, {diameter, diameter}})) << "cell " << cell.index;
+                // A copy under a cover shows the bubble itself, colour and all.
+                if (cell.cover) {
+                    EXPECT_EQ(BubbleFrames::getSpriteFrameWithColor(bubble->bubbleColor), cell.copy);
+                }
+            }
+            if (taught.form == HelpPage::Form::Text) {
+                const auto inView = [&](const BubbleModel* bubble) {
+                    const float height = view.centreOnScreen(bubble->index).y;
+                    return isTaught(taught.step, *bubble) && height > 0 && height < winSize().height;
+                };
+                EXPECT_TRUE(std::ranges::any_of(view.grid.getModels(), inView));
+            }
+        }
+}
+
+TEST_F(Tutorial, OnTallScreensTheBankShotsDotsEndAtItsTargetInSightOfTheTutor) {
+    for (const Size frame : {Size{1080, 2340}, Size{720, 1280}}) {
+        SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height);
+        fit(frame);
+        enter(3);
         stage.wait(1);
         ASSERT_TRUE(page());
-        const BubbleLayer& board = *scene().board;
-        const rules::BoardView view = board.getBoard().view();
-        const auto bubbleAt = [&](Point place) -> const BubbleModel* {
-            for (const BubbleModel* bubble : view.grid.getModels()) {
-                if (place.distanceTo(toPoint(view.centreOnScreen(bubble->index))) < 1) return bubble;
-            }
-            return nullptr;
-        };
-        for (const HelpPage::Cell& cell : taught.cells) {
-            const BubbleModel* bubble = bubbleAt(board.getTaughtCellPoint(cell.index));
-            ASSERT_TRUE(bubble) << "cell " << cell.index;
-            EXPECT_TRUE(isTaught(taught.step, *bubble)) << "cell " << cell.index;
-            // A copy under a cover shows the bubble itself, colour and all.
-            if (cell.cover) {
-                EXPECT_EQ(BubbleFrames::getSpriteFrameWithColor(bubble->bubbleColor), cell.copy);
-            }
+        std::vector<Rect> dots;
+        for (const Node* child : page()->getChildren()) {
+            if (child->summary().frame == "GameLayer/line_point_2.png") dots.push_back(onScreen(*child));
         }
-        if (taught.form == HelpPage::Form::Text) {
-            const auto inView = [&](const BubbleModel* bubble) {
-                const float height = view.centreOnScreen(bubble->index).y;
-                return isTaught(taught.step, *bubble) && height > 0 && height < winSize().height;
-            };
-            EXPECT_TRUE(std::ranges::any_of(view.grid.getModels(), inView));
+        ASSERT_FALSE(dots.empty());
+        const Point end = std::ranges::max(dots, {}, [](const Rect& dot) { return dot.center().y; }).center();
+
+        // The line ends on the pair that the bank shot reaches, and the speech leaves that pair and the line in sight.
+        const Rect speech = onScreen(*find("HelpAlertLayer/dialog_bg_rightdown.png"));
+        const rules::BoardView view = scene().board->getBoard().view();
+        const float diameter = makeBoardMetrics().diameter;
+        bool isOnTarget = false;
+        for (const BubbleModel* bubble : view.grid.getModels()) {
+            if (bubble->bubbleColor != BubbleColor::Red) continue;
+            const Point centre = toPoint(view.centreOnScreen(bubble->index));
+            isOnTarget = isOnTarget || centre.distanceTo(end) < diameter;
+            EXPECT_FALSE(speech.intersects({centre - Point{diameter, diameter} / 2, {diameter, diameter}}));
         }
+        EXPECT_TRUE(isOnTarget);
+        for (const Rect& dot : dots) EXPECT_FALSE(speech.intersects(dot));
     }
 }
 
