@@ -1,0 +1,201 @@
+#include "tools/levels/Campaign.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <map>
+
+#include "engine/core/Log.h"
+#include "tools/levels/Generator.h"
+#include "tools/levels/Play.h"
+#include "tools/levels/Rules.h"
+
+using engine::format;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Tuning, star scores and the measure of the plot each have seeds of their own.
+constexpr long kTuningSeeds = 1000;
+constexpr long kStarSeeds = 3000;
+/// Enough that no level runs out, so that every game tells how many shots it needed.
+constexpr int kAmpleShots = 250;
+constexpr int kCheckTries = 6;
+
+void showProgress(const char* what, std::size_t done, std::size_t all) {
+    std::cerr << format("\r%s %zu of %zu games", what, done, all) << std::flush;
+    if (done == all) std::cerr << "\n";
+}
+
+std::vector<int> levelsIn(const Options& options) {
+    std::vector<int> levels;
+    for (int number = options.first; number <= options.last; ++number) levels.push_back(number);
+    return levels;
+}
+
+/// The share of wins that tuning aims at: high at first, easing to a half at the end, harder towards the end of each
+/// ten, with the hard levels well below.
+double targetWinRate(int number, bool isHard) {
+    const double base = number <= 10 ? 0.95 : 0.92 - 0.42 * (number - 10) / (kLevelCount - 10.0);
+    const double tooth = 0.05 - 0.01 * (number % 10);
+    return std::clamp(isHard ? base - 0.28 : base + tooth, 0.22, 0.97);
+}
+
+int roundDown(int score, int step) {
+    return std::max(step, score / step * step);
+}
+
+} // namespace
+
+int generateLevels(const Options& options) {
+    const Generator generator(options.seed);
+    std::set<std::string> taken;
+    for (int number = 1; number <= kLevelCount; ++number) {
+        if (!isHandMade(number)) continue;
+        if (const auto level = readLevel(levelPath(options.folder, number))) taken.insert(layoutKey(*level));
+    }
+    int written = 0;
+    for (int number = 1; number <= kLevelCount; ++number) {
+        if (isHandMade(number)) continue;
+        Level level = generator.make(number, taken);
+        if (number < options.first || number > options.last) continue;
+        // What tuning found stays while the layout does.
+        const std::string path = levelPath(options.folder, number);
+        if (const auto old = readLevel(path); old && layoutKey(*old) == layoutKey(level)) {
+            level.shots = old->shots;
+            level.oneStar = old->oneStar;
+            level.twoStars = old->twoStars;
+            level.threeStars = old->threeStars;
+        }
+        const std::vector<std::string> faults = findFaults(level);
+        if (!faults.empty()) throw std::runtime_error(format("level %d came out wrong: %s", number, faults[0].c_str()));
+        if (!writeLevel(level, path)) throw std::runtime_error("cannot write " + path);
+        ++written;
+    }
+    std::cerr << format("wrote %d levels to %s\n", written, options.folder.c_str());
+    return EXIT_SUCCESS;
+}
+
+int checkLevels(const Options& options) {
+    std::vector<std::string> faults;
+    std::vector<int> playable;
+    std::set<std::string> layouts;
+    for (const int number : levelsIn(options)) {
+        const std::string path = levelPath(options.folder, number);
+        if (!fs::exists(path)) {
+            if (!options.isPartial) faults.push_back(format("level %d: there is no file", number));
+            continue;
+        }
+        const auto level = readLevel(path);
+        if (!level) {
+            faults.push_back(format("level %d: cannot read the file", number));
+            continue;
+        }
+        std::vector<std::string> own = findFaults(*level);
+        if (level->number != number) own.push_back(format("its \"LevelID\" is %d", level->number));
+        if (!layouts.insert(layoutKey(*level)).second) own.push_back("its layout repeats an earlier one");
+        for (const std::string& fault : own) faults.push_back(format("level %d: %s", number, fault.c_str()));
+        if (own.empty()) playable.push_back(number);
+    }
+
+    // The best play that touches can give, until each level is won or has had its tries.
+    std::map<int, std::string> unwon;
+    for (const int number : playable) unwon[number] = "";
+    for (int attempt = 0; attempt < kCheckTries && !unwon.empty(); ++attempt) {
+        std::vector<Game> games;
+        for (const auto& [number, fault] : unwon) {
+            games.push_back({.file = fs::absolute(levelPath(options.folder, number)).string(),
+                             .level = number,
+                             .seed = attempt + 1,
+                             .stopsAtDecision = true});
+        }
+        const auto results = playGames(games, options.jobs, [&](std::size_t done, std::size_t all) {
+            showProgress(format("check, round %d:", attempt + 1).c_str(), done, all);
+        });
+        for (std::size_t i = 0; i < games.size(); ++i) {
+            if (results[i].isWon) {
+                unwon.erase(games[i].level);
+            } else if (results[i].isStuck) {
+                unwon[games[i].level] = results[i].fault;
+            }
+        }
+    }
+    for (const auto& [number, fault] : unwon) {
+        faults.push_back(
+            format("level %d: not won in %d games%s%s", number, kCheckTries, fault.empty() ? "" : ": ", fault.c_str()));
+    }
+    std::ranges::sort(faults, [](const std::string& a, const std::string& b) {
+        return std::stoi(a.substr(6)) < std::stoi(b.substr(6));
+    });
+    for (const std::string& fault : faults) std::cout << fault << "\n";
+    std::cout << format("%zu levels checked, %zu played, %zu faults\n", levelsIn(options).size(), playable.size(),
+                        faults.size());
+    return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int tuneLevels(const Options& options) {
+    const Generator generator(options.seed);
+    std::vector<int> levels;
+    for (const int number : levelsIn(options)) {
+        if (!isHandMade(number) && fs::exists(levelPath(options.folder, number))) levels.push_back(number);
+    }
+    const auto gamesOf = [&](long firstSeed, const std::map<int, int>& shots, bool toTheEnd) {
+        std::vector<Game> games;
+        for (const int number : levels) {
+            for (int g = 0; g < options.games; ++g) {
+                games.push_back({.file = fs::absolute(levelPath(options.folder, number)).string(),
+                                 .level = number,
+                                 .shots = shots.empty() ? kAmpleShots : shots.at(number),
+                                 .aimError = kHumanAim,
+                                 .misjudgement = kHumanMisjudgement,
+                                 .seed = firstSeed + number * 100 + g,
+                                 .stopsAtDecision = !toTheEnd});
+            }
+        }
+        return games;
+    };
+
+    // How many shots each game needed tells the share of wins for any allowance.
+    const std::vector<Game> ample = gamesOf(kTuningSeeds, {}, false);
+    const auto needed = playGames(ample, options.jobs,
+                                  [](std::size_t done, std::size_t all) { showProgress("tune, shots:", done, all); });
+    std::map<int, std::vector<int>> neededBy;
+    for (std::size_t i = 0; i < ample.size(); ++i) {
+        neededBy[ample[i].level].push_back(needed[i].isWon ? needed[i].shotsNeeded : kAmpleShots + 1);
+    }
+    std::map<int, int> shots;
+    for (auto& [number, list] : neededBy) {
+        std::ranges::sort(list);
+        const double target = targetWinRate(number, generator.isHard(number));
+        const std::size_t place =
+            std::min(list.size() - 1, static_cast<std::size_t>(std::ceil(target * list.size())) - 1);
+        shots[number] = std::clamp(list[place], 5, kAmpleShots);
+    }
+
+    // Stars from the scores of fair wins with those shots, on other seeds.
+    const std::vector<Game> final = gamesOf(kStarSeeds, shots, true);
+    const auto played = playGames(final, options.jobs,
+                                  [](std::size_t done, std::size_t all) { showProgress("tune, stars:", done, all); });
+    std::map<int, std::vector<int>> scores;
+    for (std::size_t i = 0; i < final.size(); ++i) {
+        if (played[i].isWon) scores[final[i].level].push_back(played[i].score);
+    }
+    for (const int number : levels) {
+        auto level = readLevel(levelPath(options.folder, number));
+        std::vector<int>& won = scores[number];
+        std::ranges::sort(won);
+        level->shots = shots[number];
+        if (won.empty()) {
+            std::cerr << format("level %d: no win with %d shots, so its stars stay\n", number, shots[number]);
+        } else {
+            level->oneStar = roundDown(won.front() * 9 / 10, 100);
+            level->threeStars = std::max(level->oneStar + 200, roundDown(won[won.size() * 4 / 5], 100));
+            level->twoStars = roundDown((level->oneStar + level->threeStars) / 2, 100);
+        }
+        if (!writeLevel(*level, levelPath(options.folder, number))) throw std::runtime_error("cannot write a level");
+        std::cout << format("level %d: %d shots, stars at %d %d %d, %zu of %d won\n", number, level->shots,
+                            level->oneStar, level->twoStars, level->threeStars, won.size(), options.games);
+    }
+    return EXIT_SUCCESS;
+}

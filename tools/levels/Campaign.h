@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tools/levels/Kinds.h"
+
+/// The player whom the campaign is tuned for: the bot's attentive default, and no boosters.
+inline constexpr float kHumanAim = 1.2f;
+inline constexpr float kHumanMisjudgement = 0.3f;
+
+/// What the commands share.
+struct Options {
+    std::string folder;
+    std::string docs;
+    int first = 1;
+    int last = kLevelCount;
+    /// Only a range was asked for: a missing level is no fault.
+    bool isPartial = false;
+    std::uint64_t seed = 1;
+    int jobs = 1;
+    int games = 24;
+};
+
+/// Each returns the exit status.
+int generateLevels(const Options& options);
+int checkLevels(const Options& options);
+int tuneLevels(const Options& options);
+int plotLevels(const Options& options);

@@ -1,0 +1,211 @@
+#include "tools/levels/Play.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include "Board/BubbleLayer.h"
+#include "Foundation/Config/GameConfig.h"
+#include "Foundation/Config/LevelCfg.h"
+#include "LevelPlay/GameLayer.h"
+#include "LevelPlay/Scene/LevelScene.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Director.h"
+#include "tools/bot/Bot.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Stage.h"
+
+extern char** environ;
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class T>
+T* findOnStage() {
+    if (Director::shared().isChangingScene()) return nullptr;
+    for (Node* node : stage::visibleNodes()) {
+        if (auto* found = dynamic_cast<T*>(node)) return found;
+    }
+    return nullptr;
+}
+
+std::string describe(const Game& game) {
+    std::ostringstream line;
+    line << game.level << ' ' << game.shots << ' ' << game.aimError << ' ' << game.misjudgement << ' ' << game.seed
+         << ' ' << game.stopsAtDecision << ' ' << game.file;
+    return line.str();
+}
+
+Game readGame(const std::string& text) {
+    Game game;
+    std::istringstream line(text);
+    line >> game.level >> game.shots >> game.aimError >> game.misjudgement >> game.seed >> game.stopsAtDecision;
+    std::getline(line >> std::ws, game.file);
+    return game;
+}
+
+std::string describe(const GameResult& result) {
+    std::string fault = result.fault;
+    for (char& c : fault) c = c == '\n' ? ' ' : c;
+    return format("result %d %d %d %d %s", result.isWon, result.isStuck, result.shotsNeeded, result.score,
+                  fault.c_str());
+}
+
+GameResult readResult(const std::string& text) {
+    GameResult result;
+    std::istringstream line(text.substr(std::string("result ").size()));
+    line >> result.isWon >> result.isStuck >> result.shotsNeeded >> result.score;
+    std::getline(line >> std::ws, result.fault);
+    return result;
+}
+
+GameResult play(Driver& driver, const Game& game) {
+    GameResult result;
+    try {
+        CommandTable::run(driver, format("replace-level %d \"%s\"", game.level, game.file.c_str()));
+        if (game.shots > 0)
+            GameConfig::sharedGameConfig()->getLevelCfgWithLevel(game.level)->setBubbleOrTime(game.shots);
+        Random::shared().pinSeed(game.seed);
+        CommandTable::run(driver, format("level %d", game.level));
+        if (!driver.waitUntil([] { return findOnStage<BubbleLayer>() != nullptr; }, 10)) {
+            throw ScriptError("the level did not open");
+        }
+        const RefPtr<BubbleLayer> layer = findOnStage<BubbleLayer>();
+        const RefPtr<GameLayer> scene = findOnStage<GameLayer>();
+        const auto step = [&] {
+            driver.step();
+            if (!layer->isRunning()) throw ScriptError("the level was left");
+        };
+        const bot::Orders orders{.skill = {.aimError = game.aimError, .misjudgement = game.misjudgement},
+                                 .seed = game.seed,
+                                 .watchesTheEnd = !game.stopsAtDecision};
+        const bot::Result played = bot::Bot(layer->getBoard(), step, orders).play();
+        result.isWon = played.outcome == bot::Outcome::Won;
+        result.isStuck = played.outcome == bot::Outcome::Stuck;
+        result.fault = played.fault;
+        result.shotsNeeded = played.shotsNeeded;
+        if (scene) result.score = scene->getLevelScene().score;
+    } catch (const std::runtime_error& error) {
+        result.isStuck = true;
+        result.fault = error.what();
+    }
+    return result;
+}
+
+struct Worker {
+    pid_t pid = 0;
+    FILE* input = nullptr;
+    int output = -1;
+    std::string pending;
+    std::size_t game = 0;
+    bool isBusy = false;
+};
+
+std::string workerFolder(int number) {
+    return (fs::temp_directory_path() / format("tarnwick-levels-%d-%d", getpid(), number)).string();
+}
+
+Worker startWorker(int number) {
+    int toChild[2];
+    int fromChild[2];
+    // Other workers must not inherit this one's ends, or it never sees the end of its input.
+    if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot make a pipe");
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const std::string folder = workerFolder(number);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+    const char* arguments[] = {self.c_str(), "serve", "--data", folder.c_str(), nullptr};
+    Worker worker;
+    if (posix_spawn(&worker.pid, self.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ) != 0) {
+        throw std::runtime_error("cannot start a worker");
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(toChild[0]);
+    close(fromChild[1]);
+    worker.input = fdopen(toChild[1], "w");
+    worker.output = fromChild[0];
+    return worker;
+}
+
+} // namespace
+
+int serveGames(const std::string& dataFolder) {
+    Driver driver({.dataFolder = dataFolder, .draws = false});
+    // The splash reads the levels.
+    driver.waitUntil([] { return GameConfig::sharedGameConfig()->getLevelCfgWithLevel(1) != nullptr; }, 10);
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        const GameResult result = play(driver, readGame(line));
+        std::cout << describe(result) << std::endl;
+    }
+    return EXIT_SUCCESS;
+}
+
+std::vector<GameResult> playGames(const std::vector<Game>& games, int workerCount,
+                                  const std::function<void(std::size_t, std::size_t)>& progress) {
+    std::vector<GameResult> results(games.size());
+    std::vector<Worker> workers;
+    for (int i = 0; i < std::min<int>(workerCount, static_cast<int>(games.size())); ++i)
+        workers.push_back(startWorker(i));
+
+    std::size_t next = 0;
+    std::size_t done = 0;
+    const auto hand = [&](Worker& worker) {
+        if (next >= games.size()) return;
+        worker.game = next++;
+        worker.isBusy = true;
+        std::fprintf(worker.input, "%s\n", describe(games[worker.game]).c_str());
+        std::fflush(worker.input);
+    };
+    for (Worker& worker : workers) hand(worker);
+
+    while (done < games.size()) {
+        std::vector<pollfd> waiting;
+        for (const Worker& worker : workers) waiting.push_back({worker.output, POLLIN, 0});
+        if (poll(waiting.data(), waiting.size(), -1) < 0) throw std::runtime_error("cannot wait for the workers");
+        for (std::size_t i = 0; i < workers.size(); ++i) {
+            if (!(waiting[i].revents & (POLLIN | POLLHUP))) continue;
+            Worker& worker = workers[i];
+            char buffer[4096];
+            const ssize_t got = read(worker.output, buffer, sizeof buffer);
+            if (got <= 0) {
+                if (!worker.isBusy) continue;
+                throw std::runtime_error(format("a worker ended while it played level %d", games[worker.game].level));
+            }
+            worker.pending.append(buffer, got);
+            for (std::size_t end; (end = worker.pending.find('\n')) != std::string::npos;) {
+                const std::string line = worker.pending.substr(0, end);
+                worker.pending.erase(0, end + 1);
+                if (!line.starts_with("result ") || !worker.isBusy) continue;
+                results[worker.game] = readResult(line);
+                worker.isBusy = false;
+                progress(++done, games.size());
+                hand(worker);
+            }
+        }
+    }
+    for (Worker& worker : workers) {
+        std::fclose(worker.input);
+        close(worker.output);
+        waitpid(worker.pid, nullptr, 0);
+    }
+    for (std::size_t i = 0; i < workers.size(); ++i) fs::remove_all(workerFolder(static_cast<int>(i)));
+    return results;
+}

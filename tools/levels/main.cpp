@@ -1,0 +1,92 @@
+// Makes, checks and tunes the campaign's levels.
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "tools/levels/Campaign.h"
+#include "tools/levels/Play.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Range {
+    int first = 1;
+    int last = kLevelCount;
+    bool isGiven = false;
+};
+
+bool parseRange(const std::string& text, Range& range) {
+    const std::size_t dash = text.find('-');
+    try {
+        range.first = std::stoi(text.substr(0, dash));
+        range.last = dash == std::string::npos ? range.first : std::stoi(text.substr(dash + 1));
+    } catch (const std::exception&) {
+        return false;
+    }
+    range.isGiven = true;
+    return range.first >= 1 && range.first <= range.last && range.last <= kLevelCount;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Makes, checks and tunes Tarnwick's levels."};
+    app.require_subcommand(1);
+    Options options{.folder = LEVELS_DIR, .docs = DOCS_DIR};
+    std::string only;
+    const auto addCommon = [&](CLI::App* command) {
+        command->add_option("--levels", options.folder, "The folder of Level_N.plist")->capture_default_str();
+        command->add_option("--only", only, "A level or a range of them, such as 30-60");
+    };
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    options.jobs = static_cast<int>(cores);
+
+    CLI::App* generate = app.add_subcommand("generate", "Write the levels that are not made by hand");
+    addCommon(generate);
+    generate->add_option("--seed", options.seed, "Seed of the campaign")->capture_default_str();
+
+    CLI::App* check = app.add_subcommand("check", "Hold every level to the rules, and have the bot win each");
+    addCommon(check);
+    check->add_option("--jobs", options.jobs, "Games at once")->capture_default_str();
+
+    CLI::App* tune = app.add_subcommand("tune", "Set shots and star scores from the bot's play");
+    addCommon(tune);
+    tune->add_option("--jobs", options.jobs, "Games at once")->capture_default_str();
+    tune->add_option("--games", options.games, "Games of each level for each measure")->capture_default_str();
+
+    CLI::App* plot = app.add_subcommand("plot", "Draw the win rate by level and a sheet of layouts into docs/");
+    addCommon(plot);
+    plot->add_option("--jobs", options.jobs, "Games at once")->capture_default_str();
+    plot->add_option("--games", options.games, "Games of each level")->capture_default_str();
+    plot->add_option("--docs", options.docs, "Where the pictures go")->capture_default_str();
+
+    std::string dataFolder;
+    CLI::App* serve = app.add_subcommand("serve", "Play the games that come in on standard input (for the others)");
+    serve->add_option("--data", dataFolder, "Folder of the save")->required();
+    serve->group("");
+    CLI11_PARSE(app, argc, argv);
+
+    Range range;
+    if (!only.empty() && !parseRange(only, range)) {
+        std::cerr << "--only wants a level or a range within 1-" << kLevelCount << "\n";
+        return EXIT_FAILURE;
+    }
+    options.first = range.first;
+    options.last = range.last;
+    options.isPartial = range.isGiven;
+
+    try {
+        if (*serve) return serveGames(dataFolder);
+        if (*generate) return generateLevels(options);
+        if (*check) return checkLevels(options);
+        if (*tune) return tuneLevels(options);
+        return plotLevels(options);
+    } catch (const std::exception& error) {
+        std::cerr << "tarnwick-levels: " << error.what() << "\n";
+        return EXIT_FAILURE;
+    }
+}
