@@ -106,6 +106,10 @@ TEST(LevelRules, NamesEachBrokenRule) {
         {{"1 1 2", "", "1"}, 300, 1, "hang from neither"},
         {{"1 28 2"}, 300, 1, "unknown kind 28"},
         {{"1 1 10"}, 300, 1, "unknown kind 10"},
+        {{"1 1 2"}, 1, 1, "level 1 is played in mode 3"},
+        {{"1 1 1"}, 3, 1, "two colours or more"},
+        {{"1 2", "1", "1 2", "1", "1 2", "1", "1 2 1 2 1 15"}, 5, 1, ""},
+        {{"1 1 2 15"}, 5, 1, "points at cell 68, which holds no bomb"},
     };
     for (const auto& [rows, number, mode, fault] : cases) {
         const std::vector<std::string> faults = findFaults(makeLevel(rows, number, mode));

@@ -16,17 +16,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Tuning, star scores and the measure of the plot each have seeds of their own.
-constexpr long kTuningSeeds = 1000;
-constexpr long kStarSeeds = 3000;
+/// Tuning and the star scores have seeds of their own; the plot has others.
+constexpr long kTuningSeeds = 10;
+constexpr int kCorrections = 6;
+constexpr long kStarSeeds = 20;
+constexpr int kFewestShots = 5;
 /// Enough that no level runs out, so that every game tells how many shots it needed.
 constexpr int kAmpleShots = 250;
 constexpr int kCheckTries = 6;
-
-void showProgress(const char* what, std::size_t done, std::size_t all) {
-    std::cerr << format("\r%s %zu of %zu games", what, done, all) << std::flush;
-    if (done == all) std::cerr << "\n";
-}
 
 std::vector<int> levelsIn(const Options& options) {
     std::vector<int> levels;
@@ -111,7 +108,7 @@ int checkLevels(const Options& options) {
                              .stopsAtDecision = true});
         }
         const auto results = playGames(games, options.jobs, [&](std::size_t done, std::size_t all) {
-            showProgress(format("check, round %d:", attempt + 1).c_str(), done, all);
+            showProgress(format("check, round %d:", attempt + 1), done, all);
         });
         for (std::size_t i = 0; i < games.size(); ++i) {
             if (results[i].isWon) {
@@ -140,26 +137,28 @@ int tuneLevels(const Options& options) {
     for (const int number : levelsIn(options)) {
         if (!isHandMade(number) && fs::exists(levelPath(options.folder, number))) levels.push_back(number);
     }
-    const auto gamesOf = [&](long firstSeed, const std::map<int, int>& shots, bool toTheEnd) {
+    const auto gamesOf = [&](const std::vector<int>& which, long seeds, const std::map<int, int>& shots,
+                             bool toTheEnd) {
         std::vector<Game> games;
-        for (const int number : levels) {
+        for (const int number : which) {
             for (int g = 0; g < options.games; ++g) {
                 games.push_back({.file = fs::absolute(levelPath(options.folder, number)).string(),
                                  .level = number,
                                  .shots = shots.empty() ? kAmpleShots : shots.at(number),
                                  .aimError = kHumanAim,
                                  .misjudgement = kHumanMisjudgement,
-                                 .seed = firstSeed + number * 100 + g,
+                                 .seed = gameSeed(seeds, number, g),
                                  .stopsAtDecision = !toTheEnd});
             }
         }
         return games;
     };
 
-    // How many shots each game needed tells the share of wins for any allowance.
-    const std::vector<Game> ample = gamesOf(kTuningSeeds, {}, false);
-    const auto needed = playGames(ample, options.jobs,
-                                  [](std::size_t done, std::size_t all) { showProgress("tune, shots:", done, all); });
+    // How many shots each game needed gives a first allowance for the share of wins wanted.
+    const std::vector<Game> ample = gamesOf(levels, kTuningSeeds, {}, false);
+    const auto needed = playGames(ample, options.jobs, [](std::size_t done, std::size_t all) {
+        showProgress("tune, first measure:", done, all);
+    });
     std::map<int, std::vector<int>> neededBy;
     for (std::size_t i = 0; i < ample.size(); ++i) {
         neededBy[ample[i].level].push_back(needed[i].isWon ? needed[i].shotsNeeded : kAmpleShots + 1);
@@ -168,13 +167,41 @@ int tuneLevels(const Options& options) {
     for (auto& [number, list] : neededBy) {
         std::ranges::sort(list);
         const double target = targetWinRate(number, generator.isHard(number));
-        const std::size_t place =
-            std::min(list.size() - 1, static_cast<std::size_t>(std::ceil(target * list.size())) - 1);
-        shots[number] = std::clamp(list[place], 5, kAmpleShots);
+        const auto place = static_cast<std::size_t>(std::ceil(target * list.size())) - 1;
+        shots[number] = std::clamp(list[std::min(place, list.size() - 1)], kFewestShots, kAmpleShots);
+    }
+
+    // A tight allowance changes the game, and luck weighs more: play with it, and correct what is off.
+    std::vector<int> unsettled = levels;
+    for (int round = 1; round <= kCorrections && !unsettled.empty(); ++round) {
+        const std::vector<Game> games = gamesOf(unsettled, kTuningSeeds + round, shots, false);
+        const auto results = playGames(games, options.jobs, [&](std::size_t done, std::size_t all) {
+            showProgress(format("tune, correction %d:", round), done, all);
+        });
+        std::map<int, int> wins;
+        for (std::size_t i = 0; i < games.size(); ++i) wins[games[i].level] += results[i].isWon;
+        std::vector<int> next;
+        for (const int number : unsettled) {
+            const double rate = static_cast<double>(wins[number]) / options.games;
+            const double target = targetWinRate(number, generator.isHard(number));
+            int& allowance = shots[number];
+            if (rate < target - 0.08) {
+                allowance = std::min(
+                    kAmpleShots, allowance + std::max(1, static_cast<int>(std::lround(allowance * (target - rate)))));
+            } else if (rate > target + 0.12 && allowance > kFewestShots) {
+                allowance =
+                    std::max(kFewestShots,
+                             allowance - std::max(1, static_cast<int>(std::lround(allowance * (rate - target) / 2))));
+            } else {
+                continue;
+            }
+            next.push_back(number);
+        }
+        unsettled = next;
     }
 
     // Stars from the scores of fair wins with those shots, on other seeds.
-    const std::vector<Game> final = gamesOf(kStarSeeds, shots, true);
+    const std::vector<Game> final = gamesOf(levels, kStarSeeds, shots, true);
     const auto played = playGames(final, options.jobs,
                                   [](std::size_t done, std::size_t all) { showProgress("tune, stars:", done, all); });
     std::map<int, std::vector<int>> scores;
@@ -189,13 +216,15 @@ int tuneLevels(const Options& options) {
         if (won.empty()) {
             std::cerr << format("level %d: no win with %d shots, so its stars stay\n", number, shots[number]);
         } else {
+            // One star for any win; three for about the best fifth.
             level->oneStar = roundDown(won.front() * 9 / 10, 100);
             level->threeStars = std::max(level->oneStar + 200, roundDown(won[won.size() * 4 / 5], 100));
             level->twoStars = roundDown((level->oneStar + level->threeStars) / 2, 100);
         }
         if (!writeLevel(*level, levelPath(options.folder, number))) throw std::runtime_error("cannot write a level");
-        std::cout << format("level %d: %d shots, stars at %d %d %d, %zu of %d won\n", number, level->shots,
-                            level->oneStar, level->twoStars, level->threeStars, won.size(), options.games);
+        std::cout << format("level %d: %d shots, stars at %d %d %d, %zu of %d won (aim %.0f%%)\n", number, level->shots,
+                            level->oneStar, level->twoStars, level->threeStars, won.size(), options.games,
+                            100 * targetWinRate(number, generator.isHard(number)));
     }
     return EXIT_SUCCESS;
 }

@@ -9,6 +9,11 @@
 inline constexpr float kHumanAim = 1.2f;
 inline constexpr float kHumanMisjudgement = 0.3f;
 
+/// Games of each purpose and level have seeds apart from all others.
+constexpr long gameSeed(long purpose, int level, int game) {
+    return purpose * 1000000 + level * 1000 + game;
+}
+
 /// What the commands share.
 struct Options {
     std::string folder;
@@ -19,7 +24,7 @@ struct Options {
     bool isPartial = false;
     std::uint64_t seed = 1;
     int jobs = 1;
-    int games = 24;
+    int games = 32;
 };
 
 /// Each returns the exit status.

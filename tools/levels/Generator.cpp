@@ -266,16 +266,17 @@ private:
             if (!draft_.holds(index)) continue;
             LevelCell& cell = level_.cell(index);
             cell.kind = clusterColor[cluster_[index]];
-            if (draft_.part[index] == kWall && mayUse(Feature::Stone) && dice_.chance(0.5))
-                cell.kind = toInt(BubbleColor::Stone);
+            // A stone that hangs from the top row never goes, and a level that must be cleared could not be won.
+            const bool mayBeStone = mayUse(Feature::Stone) && index >= rules::getFirstIndexOfLine(3);
+            if (draft_.part[index] == kWall && mayBeStone && dice_.chance(0.5)) cell.kind = toInt(BubbleColor::Stone);
             if (anchors_[index]) cell.kind = toInt(BubbleColor::Cloud);
         }
     }
 
-    /// Colour cells, deeper ones first when `deep`.
+    /// Colour cells below the top two lines, deeper ones first when `deep`.
     std::vector<int> colorCells(bool deep) const {
         std::vector<int> cells;
-        for (int index = rules::kLongRowCells; index < level_.cellCount(); ++index) {
+        for (int index = rules::getFirstIndexOfLine(3); index < level_.cellCount(); ++index) {
             const LevelCell* cell = level_.cellAt(index);
             if (isColorCode(cell->kind) && cell->props == 0 && cell->lock == 0 && cell->face == 0)
                 cells.push_back(index);
@@ -438,6 +439,11 @@ private:
         level_.trim();
         level_.mode = mode_;
         level_.isHard = isHard_;
+        // These two give a start booster for free.
+        if (number_ == 40 || number_ == 45) {
+            level_.helpStep = number_;
+            level_.helpType = 1;
+        }
         int colorCount = 0;
         for (int index = 0; index < level_.cellCount(); ++index) {
             const LevelCell* cell = level_.cellAt(index);

@@ -1,6 +1,5 @@
 // The pictures in docs/: a sheet of every layout, and the win rate of each level.
 
-#include <cairo-svg.h>
 #include <cairo.h>
 
 #include <algorithm>
@@ -19,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// Apart from the seeds of tuning, so that the plot measures what tuning did not see.
-constexpr long kMeasureSeeds = 7000;
+constexpr long kMeasureSeeds = 90;
 
 struct Rgb {
     double r, g, b;
@@ -87,12 +86,12 @@ bool drawSheet(const std::map<int, Level>& levels, const std::string& path) {
     return isWritten;
 }
 
-void drawPlot(const std::map<int, double>& rates, int games, const std::string& path) {
+bool drawPlot(const std::map<int, double>& rates, int games, const std::string& path) {
     constexpr double kWidth = 1000;
     constexpr double kHeight = 360;
     constexpr double kLeft = 50;
     constexpr double kBottom = 40;
-    cairo_surface_t* surface = cairo_svg_surface_create(path.c_str(), kWidth, kHeight);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
@@ -140,9 +139,10 @@ void drawPlot(const std::map<int, double>& rates, int games, const std::string& 
         isFirst = false;
     }
     cairo_stroke(cr);
+    const bool isWritten = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
-    cairo_surface_finish(surface);
     cairo_surface_destroy(surface);
+    return isWritten;
 }
 
 } // namespace
@@ -164,17 +164,16 @@ int plotLevels(const Options& options) {
                              .level = number,
                              .aimError = kHumanAim,
                              .misjudgement = kHumanMisjudgement,
-                             .seed = kMeasureSeeds + number * 100 + g,
+                             .seed = gameSeed(kMeasureSeeds, number, g),
                              .stopsAtDecision = true});
         }
     }
-    const auto results = playGames(games, options.jobs, [](std::size_t done, std::size_t all) {
-        std::cerr << format("\rplot: %zu of %zu games", done, all) << std::flush;
-        if (done == all) std::cerr << "\n";
-    });
+    const auto results =
+        playGames(games, options.jobs, [](std::size_t done, std::size_t all) { showProgress("plot:", done, all); });
     std::map<int, double> rates;
     for (std::size_t i = 0; i < games.size(); ++i) rates[games[i].level] += results[i].isWon ? 1.0 / options.games : 0;
     for (const auto& [level, rate] : rates) std::cout << format("level %d: %.0f%% won\n", level, rate * 100);
-    drawPlot(rates, options.games, options.docs + "/win-rate.svg");
+    const std::string plot = options.docs + "/win-rate.png";
+    if (!drawPlot(rates, options.games, plot)) throw std::runtime_error("cannot write " + plot);
     return EXIT_SUCCESS;
 }

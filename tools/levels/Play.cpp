@@ -146,6 +146,13 @@ Worker startWorker(int number) {
 
 } // namespace
 
+void showProgress(const std::string& what, std::size_t done, std::size_t all) {
+    // A line that a log keeps short: it changes once a percent.
+    if (done * 100 / all == (done - 1) * 100 / all && done != all) return;
+    std::cerr << format("\r%s %zu of %zu games", what.c_str(), done, all) << std::flush;
+    if (done == all) std::cerr << "\n";
+}
+
 int serveGames(const std::string& dataFolder) {
     Driver driver({.dataFolder = dataFolder, .draws = false});
     // The splash reads the levels.

@@ -29,6 +29,9 @@ struct GameResult {
 /// The games of a worker process: one a line on standard input, a result a line on standard output.
 int serveGames(const std::string& dataFolder);
 
+/// One line on standard error that counts the games played, for `progress` below.
+void showProgress(const std::string& what, std::size_t done, std::size_t all);
+
 /// Plays games in worker processes, each one the real game in its own folder. `progress` hears of every result.
 std::vector<GameResult> playGames(const std::vector<Game>& games, int workers,
                                   const std::function<void(std::size_t done, std::size_t all)>& progress);

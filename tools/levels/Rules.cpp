@@ -27,6 +27,7 @@ public:
         checkChains();
         checkRings();
         checkFeatures();
+        checkTaughtLevel();
         return faults_;
     }
 
@@ -183,6 +184,70 @@ private:
             if (level_.number >= info.firstLevel) continue;
             if (countCells([&](const LevelCell& cell) { return shows(cell, info.feature); }) > 0) {
                 fault(format("it shows a %s before level %d", std::string(info.name).c_str(), info.firstLevel));
+            }
+        }
+    }
+
+    /// The levels that the code knows by number.
+    void checkTaughtLevel() {
+        const int number = level_.number;
+        if (level_.helpStep == 14) fault("step 14 is an empty page");
+        if ((number == 10 || number == 15 || number == 40 || number == 45) &&
+            (level_.helpStep != number || level_.helpType == 2)) {
+            fault("a free start booster needs \"helpstep\" of the level and a \"helptype\" other than 2");
+        }
+        if (number == 1 && level_.mode != 3) fault("level 1 is played in mode 3");
+        if (number == 2 && level_.firstBubble == 0) fault("level 2 teaches the swap and needs \"firstbubble\"");
+        if ((number == 2 || number == 3) && colorCount() < 2) fault("it needs two colours or more");
+        if ((number == 20 || number == 41) && !level_.keepsColors)
+            fault("its colours matter: it needs \"IsContainColor\"");
+        checkHighlights();
+    }
+
+    int colorCount() const {
+        std::set<int> colors;
+        for (int index = 0; index < level_.cellCount(); ++index) {
+            if (holds(index) && isColorCode(at(index)->kind)) colors.insert(at(index)->kind);
+        }
+        return static_cast<int>(colors.size());
+    }
+
+    /// The tutorial page of an introduction points at fixed cells, which hold the kind it shows.
+    void checkHighlights() {
+        const struct {
+            int level;
+            Feature feature;
+            int lines;
+            std::vector<int> cells;
+        } kPages[] = {
+            {5, Feature::Bomb, 8, {68}},
+            {12, Feature::Stone, 9, {80, 81, 90, 91, 92}},
+            {16, Feature::LightBomb, 8, {70}},
+            {18, Feature::Hollow, 9, {88}},
+            {21, Feature::Fog, 8, {56, 57, 58, 59}},
+            {31, Feature::ThreeMore, 9, {89}},
+            {41, Feature::Ice, 9, {74, 75, 79, 80, 87, 88, 92, 93}},
+            {51, Feature::Wood, 9, {88}},
+            {61, Feature::RandomColor, 8, {45}},
+            {71, Feature::Thorn, 8, {47}},
+            {91, Feature::Padlock, 8, {68}},
+            {101, Feature::Cloud, 8, {47}},
+            {146, Feature::Rocket, 8, {80}},
+            {161, Feature::Quimbs, 9, {68}},
+            {176, Feature::OneMoreOrFewer, 9, {78}},
+            {206, Feature::LayeredIce, 8, {56}},
+            {221, Feature::Paint, 8, {68}},
+            {236, Feature::BlackHole, 8, {45}},
+            {266, Feature::Gift, 9, {68}},
+        };
+        for (const auto& page : kPages) {
+            if (page.level != level_.number) continue;
+            const int shift = rules::kPairCells * std::max(0, (level_.totalLine - page.lines) / 2);
+            for (const int cell : page.cells) {
+                if (!holds(cell + shift) || !shows(*at(cell + shift), page.feature)) {
+                    fault(format("the tutorial points at cell %d, which holds no %s", cell + shift,
+                                 std::string(kFeatures[static_cast<int>(page.feature)].name).c_str()));
+                }
             }
         }
     }
