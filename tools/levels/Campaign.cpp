@@ -20,7 +20,10 @@ namespace {
 constexpr long kTuningSeeds = 10;
 constexpr int kCorrections = 6;
 constexpr long kStarSeeds = 20;
-constexpr int kFewestShots = 5;
+constexpr int kFewestShots = 4;
+constexpr int kStarRounds = 4;
+/// With a margin over the fifth that no level may fall below.
+constexpr double kLowestWinRate = 0.27;
 /// Enough that no level runs out, so that every game tells how many shots it needed.
 constexpr int kAmpleShots = 250;
 constexpr int kCheckTries = 6;
@@ -200,13 +203,28 @@ int tuneLevels(const Options& options) {
         unsettled = next;
     }
 
-    // Stars from the scores of fair wins with those shots, on other seeds.
-    const std::vector<Game> final = gamesOf(levels, kStarSeeds, shots, true);
-    const auto played = playGames(final, options.jobs,
-                                  [](std::size_t done, std::size_t all) { showProgress("tune, stars:", done, all); });
+    // Stars from the scores of fair wins with those shots, on other seeds. A level that comes out far too hard on
+    // them gets more shots and is played again, so that none falls below the floor by the luck of one sample.
     std::map<int, std::vector<int>> scores;
-    for (std::size_t i = 0; i < final.size(); ++i) {
-        if (played[i].isWon) scores[final[i].level].push_back(played[i].score);
+    std::vector<int> toPlay = levels;
+    for (int round = 0; round < kStarRounds && !toPlay.empty(); ++round) {
+        const std::vector<Game> final = gamesOf(toPlay, kStarSeeds + round, shots, true);
+        const auto played = playGames(final, options.jobs, [&](std::size_t done, std::size_t all) {
+            showProgress(format("tune, stars %d:", round + 1), done, all);
+        });
+        for (const int number : toPlay) scores[number].clear();
+        for (std::size_t i = 0; i < final.size(); ++i) {
+            if (played[i].isWon) scores[final[i].level].push_back(played[i].score);
+        }
+        std::vector<int> again;
+        for (const int number : toPlay) {
+            const double rate = static_cast<double>(scores[number].size()) / options.games;
+            const double target = targetWinRate(number, generator.isHard(number));
+            if (rate >= std::max(kLowestWinRate, target - 0.15) || shots[number] >= kAmpleShots) continue;
+            shots[number] = std::min(kAmpleShots, shots[number] + std::max(1, static_cast<int>(shots[number] * 0.2)));
+            again.push_back(number);
+        }
+        toPlay = again;
     }
     for (const int number : levels) {
         auto level = readLevel(levelPath(options.folder, number));

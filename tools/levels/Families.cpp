@@ -128,7 +128,7 @@ Shape pyramid(Dice& dice, double height) {
 Shape stripes(Dice& dice, double height) {
     const double slope = dice.range(-1.2, 1.2);
     const double width = dice.range(1.0, 1.8);
-    const double gapEvery = dice.between(3, 5);
+    const double gapEvery = dice.between(2, 3);
     return [=](Spot at) {
         if (at.y > height) return kEmpty;
         const int band = static_cast<int>(std::floor((at.y + at.x * slope + 20) / width));
@@ -142,7 +142,8 @@ Shape checker(Dice& dice, double height) {
         if (at.y > height) return kEmpty;
         const int u = static_cast<int>(std::floor((at.x + kHalfWidth) / size));
         const int v = static_cast<int>(std::floor(at.y / (size * 0.9)));
-        return u * 31 + v;
+        // Every third square is left open below the top, so that shots reach in between.
+        return v > 0 && (u + v) % 3 == 2 ? kEmpty : u * 31 + v;
     };
 }
 
@@ -479,7 +480,7 @@ Shape jellyfish(Dice& dice, double height) {
     };
 }
 
-/// Blocks that lean to one side, split by thin gaps.
+/// Blocks that lean to one side, split by gaps like the joints of a wall.
 Shape diagonalBlocks(Dice& dice, double height) {
     const double size = dice.range(1.8, 2.6);
     const double lean = dice.range(0.4, 1.0) * (dice.chance(0.5) ? 1 : -1);
@@ -488,7 +489,8 @@ Shape diagonalBlocks(Dice& dice, double height) {
         const double u = at.x + at.y * lean;
         const int column = static_cast<int>(std::floor(u / size));
         const int row = static_cast<int>(std::floor(at.y / size));
-        if (std::fmod(std::abs(u), size) < 0.5 && at.y > 0.5) return kEmpty;
+        const bool isGap = std::fmod(std::abs(u), size) < 0.9 || (column % 2 == 0 && std::fmod(at.y, size) < 0.5);
+        if (isGap && at.y > 0.5) return kEmpty;
         return column * 17 + row;
     };
 }
