@@ -71,6 +71,14 @@ int generateLevels(const Options& options) {
         const std::vector<std::string> faults = findFaults(level);
         if (!faults.empty()) throw std::runtime_error(format("level %d came out wrong: %s", number, faults[0].c_str()));
         if (!writeLevel(level, path)) throw std::runtime_error("cannot write " + path);
+        std::string shown;
+        for (const Feature feature : generator.featuresOf(number)) {
+            shown +=
+                std::string(shown.empty() ? ", with " : ", ") + std::string(kFeatures[static_cast<int>(feature)].name);
+        }
+        std::cout << format("level %d: %s, mode %d, %d lines%s\n", number,
+                            std::string(generator.familyOf(number)).c_str(), level.mode, level.lineCount(),
+                            shown.c_str());
         ++written;
     }
     std::cerr << format("wrote %d levels to %s\n", written, options.folder.c_str());

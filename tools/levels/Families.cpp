@@ -43,18 +43,19 @@ Shape chandelier(Dice& dice, double height) {
     };
 }
 
-/// Rooms behind walls with doors, filled.
+/// Floors with a door each, and rooms that hang from them above open corridors: shots find their way down.
 Shape maze(Dice& dice, double height) {
-    const double room = dice.range(2.4, 3.4);
+    const double room = dice.range(3.0, 4.2);
+    const double filled = dice.range(0.5, 0.7);
     const int seed = dice.between(0, 9999);
     return [=](Spot at) {
         const int row = static_cast<int>(at.y / room);
         const double inRow = at.y - row * room;
         const int column = static_cast<int>((at.x + kHalfWidth) / 3.4);
         const double door = std::fmod((seed * 7 + row * 13) % 11, 9.0) - 4;
-        if (inRow < 0.7 && std::abs(at.x - door) > 1.1) return kWall;
+        if (inRow < 0.7) return std::abs(at.x - door) > 1.1 || row == 0 ? kWall : kEmpty;
+        if (at.y > height - 0.4 || inRow > room * filled) return kEmpty;
         if (std::abs(std::fmod(at.x + kHalfWidth, 3.4) - 1.7) < 0.45 && (row + column + seed) % 3 != 0) return kWall;
-        if (at.y > height - 0.4) return kEmpty;
         return row * 4 + column;
     };
 }
