@@ -35,9 +35,10 @@ std::vector<int> levelsIn(const Options& options) {
 }
 
 /// The share of wins that tuning aims at: high at first, easing to a half at the end, harder towards the end of each
-/// ten, with the hard levels well below.
+/// ten, with the hard levels well below. Measured on other seeds, the levels came out about five points easier than
+/// aimed at, since the corrections raise more shots than they take, so the aim is that much lower.
 double targetWinRate(int number, bool isHard) {
-    const double base = number <= 10 ? 0.95 : 0.92 - 0.42 * (number - 10) / (kLevelCount - 10.0);
+    const double base = number <= 10 ? 0.95 : 0.87 - 0.42 * (number - 10) / (kLevelCount - 10.0);
     const double tooth = 0.05 - 0.01 * (number % 10);
     return std::clamp(isHard ? base - 0.28 : base + tooth, 0.22, 0.97);
 }
@@ -199,7 +200,7 @@ int tuneLevels(const Options& options) {
             if (rate < target - 0.08) {
                 allowance = std::min(
                     kAmpleShots, allowance + std::max(1, static_cast<int>(std::lround(allowance * (target - rate)))));
-            } else if (rate > target + 0.12 && allowance > kFewestShots) {
+            } else if (rate > target + 0.08 && allowance > kFewestShots) {
                 allowance =
                     std::max(kFewestShots,
                              allowance - std::max(1, static_cast<int>(std::lround(allowance * (rate - target) / 2))));
