@@ -23,7 +23,7 @@ constexpr long kStarSeeds = 20;
 constexpr int kFewestShots = 4;
 constexpr int kStarRounds = 4;
 /// With a margin over the fifth that no level may fall below.
-constexpr double kLowestWinRate = 0.27;
+constexpr double kLowestWinRate = 0.32;
 /// Enough that no level runs out, so that every game tells how many shots it needed.
 constexpr int kAmpleShots = 250;
 constexpr int kCheckTries = 6;

@@ -30,7 +30,8 @@ Shape chandelier(Dice& dice, double height) {
     const double drop = std::max(2.0, height / (arms + 1));
     const double bulb = dice.range(0.9, 1.5);
     return [=](Spot at) {
-        if (std::abs(at.x) < 0.6 && at.y < drop * arms) return kWall;
+        // Not of stone: a long stem that never goes would keep the top of the board above the screen.
+        if (std::abs(at.x) < 0.6 && at.y < drop * arms) return 40;
         for (int arm = 1; arm <= arms; ++arm) {
             const double y = drop * arm;
             const double span = 1.5 + arm * 1.1;

@@ -426,12 +426,25 @@ private:
         }
     }
 
+    /// Animals sit among bubbles all over the board. At the bottom of what hangs from a string, one shot at the
+    /// string would free them all; beside a stone that hangs from the top, none could free them.
     void placeAnimals() {
         const int wanted = std::min(2 + dice_.below(3) + level_.lineCount() / 12, 10);
-        for (int i = 0; i < wanted; ++i) {
-            const int index = takeCell(true);
-            if (index < 0) break;
-            level_.cell(index).kind = toInt(BubbleColor::Animal);
+        std::vector<int> embedded;
+        for (const int index : colorCells(false)) {
+            const auto near = rules::setNear(index);
+            const int around = static_cast<int>(std::ranges::count_if(near, [&](int cell) {
+                return cell >= 0 && cell < level_.cellCount() && !level_.cellAt(cell)->isEmpty();
+            }));
+            const bool byStone = std::ranges::any_of(near, [&](int cell) {
+                return cell >= 0 && cell < level_.cellCount() && level_.cellAt(cell)->kind == toInt(BubbleColor::Stone);
+            });
+            if (around >= 5 && !byStone) embedded.push_back(index);
+        }
+        for (int i = 0; i < wanted && !embedded.empty(); ++i) {
+            const int pick = dice_.below(static_cast<int>(embedded.size()));
+            level_.cell(embedded[pick]).kind = toInt(BubbleColor::Animal);
+            embedded.erase(embedded.begin() + pick);
         }
     }
 
