@@ -17,20 +17,20 @@ fs::path levelFile(const fs::path& folder, int level) {
     return folder / format("Level_%d.plist", level);
 }
 
-/// Lays the lists out as GameConfig looks for them in a package. A level without a file repeats an earlier one.
-void stageLists(const fs::path& content, const fs::path& staging) {
+/// Lays the lists out as GameConfig looks for them in a package. Every level must have its file.
+bool stageLists(const fs::path& content, const fs::path& staging) {
     const fs::path levels = staging / "Config/Levels";
     fs::remove_all(staging / "Config");
     fs::create_directories(levels);
     fs::copy(content / "tables", staging / "Config");
     fs::copy(content / "levels", levels);
 
-    int unbroken = 0;
-    while (fs::exists(levelFile(levels, unbroken + 1))) ++unbroken;
-    for (int level = unbroken + 1; unbroken > 0 && level <= kLevelCount; ++level) {
-        fs::copy_file(levelFile(levels, (level - 1) % unbroken + 1), levelFile(levels, level),
-                      fs::copy_options::skip_existing);
+    std::string missing;
+    for (int level = 1; level <= kLevelCount; ++level) {
+        if (!fs::exists(levelFile(levels, level))) missing += format(" %d", level);
     }
+    if (!missing.empty()) log("tarnwick-config: these levels have no file in content/levels:%s", missing.c_str());
+    return missing.empty();
 }
 
 bool buildArchive(const fs::path& staging, const fs::path& package) {
@@ -64,8 +64,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
-        stageLists(content, staging);
-        if (!buildArchive(staging, package)) return EXIT_FAILURE;
+        if (!stageLists(content, staging) || !buildArchive(staging, package)) return EXIT_FAILURE;
         copyFallbackLists(content, package);
         return EXIT_SUCCESS;
     } catch (const fs::filesystem_error& error) {
