@@ -24,9 +24,17 @@ void BlackHoles::doHitBlackHoleBomb(Bubble& hole) {
     if (std::exchange(hole.blackHoleLevel, BlackHoleLevel::Gone) == BlackHoleLevel::Gone) return;
     board_.flyers.removeBubbleFlyDragon(hole);
     board_.blasts.begin(hole);
+    doBlackHoleBombAction(hole);
+}
+
+void BlackHoles::doBlackHoleBombAction(Bubble& hole) {
     playClip({"BlackHole", "HoleBomb", 1}, board_.layer, board_.page.screenPositionOf(hole), BoardZ::kFront);
     playEffect(Sfx::BlackHoleBomb);
     hole.hideForGood();
     hole.detach(Attachment::KindArmature);
-    hole.runAction(after(0.2f, [this, &hole] { board_.blasts.clearArea(hole); }));
+    hole.runAction(after(0.2f, [this, &hole] { blackHoleBombCallBack(hole); }));
+}
+
+void BlackHoles::blackHoleBombCallBack(Bubble& hole) {
+    board_.blasts.clearArea(hole);
 }

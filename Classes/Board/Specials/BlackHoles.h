@@ -16,4 +16,10 @@ public:
     void doBlackHoleLevel1Action(Bubble& hole);
     /// Once for each hole. Closes the landing when the blast is over.
     void doHitBlackHoleBomb(Bubble& hole);
+
+private:
+    /// The explosion, which the hole does not outlast.
+    void doBlackHoleBombAction(Bubble& hole);
+    /// Clears the hole and its neighbours.
+    void blackHoleBombCallBack(Bubble& hole);
 };

@@ -26,7 +26,7 @@ void Clouds::doCloudBubbleBombAction(Bubble& cloud) {
 }
 
 void Clouds::cloudBubbleBombCallBack(Bubble& cloud) {
-    cloudBombCout_ = std::max(0, cloudBombCout_ - 1);
+    lessCoundBombCount();
     board_.page.removeBubble(cloud);
     board_.clearing.dealCloudBombTimes(cloud);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "Board/BoardComponent.h"
 #include "Board/Bubble/Bubble.h"
 
@@ -21,6 +23,7 @@ public:
     /// The bursts that are running.
     int getCloudBombCout() const { return cloudBombCout_; }
     void addCloudBombCount() { ++cloudBombCout_; }
+    void lessCoundBombCount() { cloudBombCout_ = std::max(0, cloudBombCout_ - 1); }
 
 private:
     /// Whether nothing but clouds touches it, or any cloud that it touches.

@@ -8,8 +8,11 @@ using namespace engine;
 void CopyBubbles::checkCopyBubbleAround(const Bubble& bursting, BubbleColor color) {
     for (Bubble* copy : board_.grid.neighboursOf(bursting.index)) {
         if (!copy->is(BubbleColor::Copy)) continue;
-        playClip({"CloneAction", "CloneAction", 0.5f}, board_.layer, board_.page.screenPositionOf(*copy),
-                 BoardZ::kFront);
+        doCloneAction(*copy);
         copy->changeColor(color);
     }
+}
+
+void CopyBubbles::doCloneAction(const Bubble& copy) {
+    playClip({"CloneAction", "CloneAction", 0.5f}, board_.layer, board_.page.screenPositionOf(copy), BoardZ::kFront);
 }

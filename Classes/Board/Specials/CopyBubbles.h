@@ -9,4 +9,7 @@ public:
     using BoardComponent::BoardComponent;
 
     void checkCopyBubbleAround(const Bubble& bursting, BubbleColor color);
+
+private:
+    void doCloneAction(const Bubble& copy);
 };

@@ -15,9 +15,13 @@ void Gifts::checkGiftBubbleAround(const Bubble& bursting) {
 
 void Gifts::doGiftBubbleBomb(Bubble& gift) {
     gift.setScale(0);
+    doGiftBubbleArmature(gift);
+    gift.runAction(after(0.6f, [this, &gift] { showGiftBonusBubble(gift); }));
+}
+
+void Gifts::doGiftBubbleArmature(const Bubble& gift) {
     playClip({"GiftBubble", "GiftBomb", 1}, board_.layer, board_.page.screenPositionOf(gift), BoardZ::kShooter);
     playEffect(Sfx::ClearBubble);
-    gift.runAction(after(0.6f, [this, &gift] { showGiftBonusBubble(gift); }));
 }
 
 void Gifts::showGiftBonusBubble(Bubble& gift) {

@@ -12,6 +12,7 @@ public:
 
 private:
     void doGiftBubbleBomb(Bubble& gift);
+    void doGiftBubbleArmature(const Bubble& gift);
     void showGiftBonusBubble(Bubble& gift);
     void addGiftBubbleScore(const Bubble& gift);
 };

@@ -21,6 +21,11 @@ std::string numberFrame(int level) {
     return named("bubble_limitice_" + std::to_string(level));
 }
 
+/// The number shows one layer fewer.
+void changeLimitNumber(Sprite& number, int level) {
+    number.setSpriteFrameName(numberFrame(level));
+}
+
 void removeLimitIce(Bubble& bubble) {
     bubble.detach(Attachment::LimitIce);
     bubble.detach(Attachment::LimitIceBack);
@@ -55,9 +60,8 @@ void Ice::updateLimitIceStatus(Bubble& bubble) {
     Sprite* number = back ? back->getChildByTag<Sprite>(kNumberTag) : nullptr;
     if (!number) return;
     number->stopAllActions();
-    number->runAction(sequence(scaleTo(0.2f, 1.5f), call([number, level = bubble.limitIceLevel] {
-                                   number->setSpriteFrameName(numberFrame(level));
-                               }),
+    number->runAction(sequence(scaleTo(0.2f, 1.5f),
+                               call([number, level = bubble.limitIceLevel] { changeLimitNumber(*number, level); }),
                                scaleTo(0.1f, 1)));
 }
 

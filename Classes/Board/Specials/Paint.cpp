@@ -22,17 +22,20 @@ void Paint::doPaintBubbleAction(Bubble& paint) {
 
 void Paint::doPaintBubbleBombAction(Bubble& paint) {
     const Point position = board_.page.screenPositionOf(paint);
-    playClip({"PaintBubble", "PaintBomb", 0.33f}, board_.layer, position, BoardZ::kFront);
-    playEffect(Sfx::ClearBubble);
+    doPaintBubbleArmature(position);
     board_.flyers.removeBubbleFlyDragon(paint);
     if (board_.shots.getBubbleTimeNumber() > 0 || board_.shotCountBubbles.getAdd3Number() > 0) flyToShooter(position);
+}
+
+void Paint::doPaintBubbleArmature(Point position) {
+    playClip({"PaintBubble", "PaintBomb", 0.33f}, board_.layer, position, BoardZ::kFront);
+    playEffect(Sfx::ClearBubble);
 }
 
 void Paint::flyToShooter(Point from) {
     constexpr float kWait = 0.1f;
     constexpr float kFlightTime = 0.8f;
     ++splashesInFlight_;
-    board_.runLater(kWait, [] { playEffect(Sfx::CrossExplode); });
     board_.runLater(kWait + kFlightTime, [this] {
         --splashesInFlight_;
         board_.boosters.changeReadyBubbleProps();
@@ -44,7 +47,12 @@ void Paint::flyToShooter(Point from) {
     const Point first = isLeft ? resPoint({120, 400}, {236, 600}) : resPoint({650, 400}, {1300, 600});
     const Point second = isLeft ? resPoint({180, 200}, {500, 400}) : resPoint({580, 200}, {1000, 400});
     splash->setVisible(false);
-    splash->runAction(sequence(delay(kWait), show(),
+    splash->runAction(sequence(delay(kWait), call([splash] { showPaintFlyVisible(*splash); }),
                                sineOut(bezierTo(kFlightTime, first, second, positionOf(ShooterPlace::Ready))),
                                fadeOut(0.3f), removeSelf()));
+}
+
+void Paint::showPaintFlyVisible(Node& splash) {
+    splash.setVisible(true);
+    playEffect(Sfx::CrossExplode);
 }

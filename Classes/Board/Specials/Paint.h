@@ -21,7 +21,9 @@ public:
     bool getIsPaintChanged() const { return splashesInFlight_ > 0; }
 
 private:
+    void doPaintBubbleArmature(engine::Point position);
     void flyToShooter(engine::Point from);
+    static void showPaintFlyVisible(engine::Node& splash);
 
     int splashesInFlight_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "Board/Specials/Quimbs.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Board/Board.h"
@@ -66,7 +67,8 @@ void Quimbs::doQuimbsFlyAction(Bubble& quimbs) {
         mole->setQuimbsBubbleIndex(quimbs.index);
         mole->runAction(scatter(start, board_.metrics.diameter));
         moles.push_back(mole);
-        ++quimbsBombNumber_;
+        // Counted by the mole, so that the end waits for the last of them.
+        addQuimbsBombNumber();
     }
     board_.runLater(kScatterTime, [this, moles, source = RefPtr(&quimbs)] { quimbsMoleBeginFly(*source, moles); });
 }
@@ -120,10 +122,13 @@ void Quimbs::flyTo(QuimbsMole& mole, int cell, int number, Bubble& quimbs) {
     mole.runAction(sequence(sineInOut(moveTo(0.7f + 0.01f * number, page.centreOf(cell))),
                             call([this, &mole, source = RefPtr(&quimbs)] {
                                 const RefPtr<Bubble> kept = source;
-                                if (const RefPtr<Bubble> target = board_.grid.at(mole.getFlyToIndex()))
-                                    quimbsSearchBubbleBomb(*target);
-                                removeMole(mole, *kept);
+                                quimbsMoleEndFLy(mole, *kept);
                             })));
+}
+
+void Quimbs::quimbsMoleEndFLy(QuimbsMole& mole, Bubble& quimbs) {
+    if (const RefPtr<Bubble> target = board_.grid.at(mole.getFlyToIndex())) quimbsSearchBubbleBomb(*target);
+    removeMole(mole, quimbs);
 }
 
 void Quimbs::quimbsSearchBubbleBomb(Bubble& target) {
@@ -150,7 +155,12 @@ void Quimbs::quimbsSearchBubbleBomb(Bubble& target) {
 
 void Quimbs::removeMole(QuimbsMole& mole, Bubble& quimbs) {
     mole.removeFromParent();
-    if (--quimbsBombNumber_ > 0) return;
+    lessQuimbsBombNumber(quimbs);
+}
+
+void Quimbs::lessQuimbsBombNumber(Bubble& quimbs) {
+    quimbsBombNumber_ = std::max(0, quimbsBombNumber_ - 1);
+    if (quimbsBombNumber_ > 0) return;
     claimed_ = {};
     // What hung from the Quimbs bubble is still there if no mole has cleared anything.
     board_.clearing.dropLoose(quimbs);

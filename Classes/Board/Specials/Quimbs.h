@@ -20,6 +20,9 @@ public:
 
     /// The moles in the air.
     int getQuimbsBombNumber() const { return quimbsBombNumber_; }
+    void addQuimbsBombNumber() { ++quimbsBombNumber_; }
+    /// The last mole repeats the end check.
+    void lessQuimbsBombNumber(Bubble& quimbs);
 
 private:
     void doQuimbsFlyAction(Bubble& quimbs);
@@ -27,8 +30,8 @@ private:
     /// Draws a bubble that no mole is after yet, special ones first, and claims it with its group. Null without one.
     Bubble* claimTarget();
     void flyTo(QuimbsMole& mole, int cell, int number, Bubble& quimbs);
+    void quimbsMoleEndFLy(QuimbsMole& mole, Bubble& quimbs);
     void quimbsSearchBubbleBomb(Bubble& target);
-    /// The last mole repeats the end check.
     void removeMole(QuimbsMole& mole, Bubble& quimbs);
 
     /// What the moles in the air are after. It goes on holding its neighbours until they arrive.

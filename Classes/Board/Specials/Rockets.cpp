@@ -47,14 +47,21 @@ void Rockets::rotateRocketSprite(Bubble& rocket) {
     rocket.bubbleColor = rocket.is(Rocket180) ? Rocket0 : static_cast<BubbleColor>(toInt(rocket.bubbleColor) + 1);
     Sprite* blur = rocket.attachSprite(Attachment::KindBack, named("bubble_rocket_rotation"));
     showArrow(rocket, !blur);
-    if (blur)
-        blur->runAction(sequence(rotateBy(0.5f, 360), call([&rocket] { showArrow(rocket, true); }), removeSelf()));
+    if (blur) blur->runAction(sequence(rotateBy(0.5f, 360), call([&rocket] { rotateCallBack(rocket); }), removeSelf()));
+}
+
+void Rockets::rotateCallBack(Bubble& rocket) {
+    showArrow(rocket, true);
+}
+
+Vector<Bubble> Rockets::checkAroundRocketBubbles(int index) const {
+    const Vector<Bubble> rockets = board_.grid.boundNeighboursOf(index, Rocket0, Rocket60, Rocket120, Rocket180);
+    for (Bubble* rocket : rockets) rocket->isClear = true;
+    return rockets;
 }
 
 void Rockets::doHitRocketBubbleAction(int index) {
-    const Vector<Bubble> rockets = board_.grid.boundNeighboursOf(index, Rocket0, Rocket60, Rocket120, Rocket180);
-    for (Bubble* rocket : rockets) rocket->isClear = true;
-    for (Bubble* rocket : rockets) doRocketBombAction(*rocket);
+    for (Bubble* rocket : checkAroundRocketBubbles(index)) doRocketBombAction(*rocket);
 }
 
 void Rockets::doRocketBombAction(Bubble& rocket) {
@@ -66,7 +73,10 @@ void Rockets::doRocketBombAction(Bubble& rocket) {
     board_.flow.addPropsActionNumber();
     board_.runLater(kLineTime, [this] { doRocketBombFinish(); });
     board_.clearing.dealComboTimes(rocket, getRocketBombLineBubble(rocket), false);
+    doRocketBombFinishCallBack(rocket);
+}
 
+void Rockets::doRocketBombFinishCallBack(Bubble& rocket) {
     board_.page.removeBubble(rocket);
     board_.shock.shockIt(rocket.index, 1, rocket.getPosition());
     board_.clouds.dealEndHaveNakedCoudBubble();

@@ -21,7 +21,13 @@ public:
     void doRocketBombAction(Bubble& rocket);
 
 private:
+    /// The turn is over: the arrow shows the new direction.
+    static void rotateCallBack(Bubble& rocket);
+    /// The bound rockets next to a cell, each marked for clearing.
+    engine::Vector<Bubble> checkAroundRocketBubbles(int index) const;
     /// The rocket and what it takes, each numbered by its steps along the line.
     BubbleSet getRocketBombLineBubble(Bubble& rocket);
+    /// The rocket leaves as its line bursts, and shakes the board.
+    void doRocketBombFinishCallBack(Bubble& rocket);
     void doRocketBombFinish();
 };
