@@ -62,7 +62,11 @@ void Bombs::doBubbleBomb(Bubble& bomb, int order) {
     board_.blasts.begin(bomb);
     board_.effects.doBombBubbleEffect(bomb, order);
     bomb.hideForGood();
-    bomb.runAction(after(0.16f, [this, &bomb] { board_.blasts.clearArea(bomb); }));
+    bomb.runAction(after(0.16f, [this, &bomb] { doBombBubbleCallAction(bomb); }));
+}
+
+void Bombs::doBombBubbleCallAction(Bubble& bomb) {
+    board_.blasts.clearArea(bomb);
 }
 
 void Bombs::doEnergyBubbleAction(Bubble& shot) {

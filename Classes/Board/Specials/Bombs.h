@@ -22,4 +22,8 @@ public:
 
     void doEnergyBubbleAction(Bubble& shot);
     void doFireBubbleAction(Bubble& shot);
+
+private:
+    /// The blast, once the bomb has burst.
+    void doBombBubbleCallAction(Bubble& bomb);
 };

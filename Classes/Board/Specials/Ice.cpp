@@ -48,6 +48,10 @@ void Ice::createLimitIceArmature(Bubble& bubble) {
 
 void Ice::doIceRemoveAction(Bubble& bubble) {
     bubble.removeIceSprite();
+    bubbleIceAction(bubble);
+}
+
+void Ice::bubbleIceAction(const Bubble& bubble) {
     if (bubble.bubbleAction == BubbleAction::Drop && !std::exchange(isIceAction_, true)) playEffect(Sfx::IceBlast);
     playClip({"IceBlast", "IceBlast", 0.6f}, board_.page.getNode(), bubble.getPosition(), PageZ::kEffect);
 }

@@ -22,6 +22,8 @@ public:
     void setIsIceAction(bool hasSounded) { isIceAction_ = hasSounded; }
 
 private:
+    /// The sound and the splinters of breaking ice.
+    void bubbleIceAction(const Bubble& bubble);
     void doLimitIceBombAction(Bubble& bubble);
     /// Freezes a bubble and its neighbours.
     void reflectIceBubble(Bubble& bubble);

@@ -31,10 +31,14 @@ void LightBombs::doLightBombNoIndex(Bubble& lightBomb) {
 }
 
 void LightBombs::doLightAction(Bubble& bubble) {
-    const Point middle{board_.metrics.windowWidth / 2, board_.page.screenPositionOf(bubble).y};
-    playClip({"LightBomb", "LightLineBomb", kLineTime}, board_.layer, middle, BoardZ::kFlash);
+    doLightBombLineAction(bubble);
     playEffect(Sfx::Lightning);
     bubble.runAction(after(0.3f, [this, &bubble] { doActionAfterLightBomb(bubble); }));
+}
+
+void LightBombs::doLightBombLineAction(const Bubble& bubble) {
+    const Point middle{board_.metrics.windowWidth / 2, board_.page.screenPositionOf(bubble).y};
+    playClip({"LightBomb", "LightLineBomb", kLineTime}, board_.layer, middle, BoardZ::kFlash);
 }
 
 Vector<Bubble> LightBombs::rowOf(int index) const {

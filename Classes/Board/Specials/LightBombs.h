@@ -22,6 +22,8 @@ public:
     void doLightAction(Bubble& bubble);
 
 private:
+    /// The picture of the sweep across the screen.
+    void doLightBombLineAction(const Bubble& bubble);
     engine::Vector<Bubble> rowOf(int index) const;
     /// Holds the rings of a row still, or lets them turn again.
     void doLightLineAroundAction(int index, bool isPinned);

@@ -28,14 +28,20 @@ Armature* createMonsterArmature(Bubble& bubble) {
     return monster;
 }
 
+void monsterWaitAction(const Bubble& bubble) {
+    Armature* monster = monsterOf(bubble);
+    if (!monster || bubble.openCloseStatus == BubbleOpenCloseStatus::None) return;
+    monster->playOnce(bubble.isClosed() ? "MonsterClose_Wait" : "MonsterOpen_Wait");
+}
+
 void doMonsterWaitArmature(Bubble& bubble) {
     if (bubble.isOpenCloseChange || std::exchange(bubble.isOpenCloseWait, true)) return;
     const float pause = 2 + KRRandomHelper::randomFloatBetween(0.5f, 3);
     Armature* monster = createMonsterArmature(bubble);
     if (!monster) return;
-    const char* wait = bubble.isClosed() ? "MonsterClose_Wait" : "MonsterOpen_Wait";
-    monster->playOnce(wait);
-    monster->runAction(repeatForever(after(pause, [monster, wait] { monster->playOnce(wait); })));
+    monsterWaitAction(bubble);
+    // The armature goes with its bubble, and its actions with it.
+    monster->runAction(repeatForever(after(pause, [&bubble] { monsterWaitAction(bubble); })));
 }
 
 void doMonsterStaticArmature(Bubble& bubble) {
@@ -66,9 +72,12 @@ void Monsters::doMonsterFaceChangeArmature(Bubble& bubble) {
     doMonsterStaticArmature(bubble);
     bubble.isOpenCloseChange = true;
     bubble.refreshOpenCloseSprite();
-    if (Armature* monster = monsterOf(bubble)) monster->playOnce(bubble.isClosed() ? "Monster_Close" : "Monster_Open");
+    monsterChangeAction(bubble);
+    bubble.runAction(after(0.44f, [&bubble] { doMonsterStaticArmature(bubble); }));
+}
 
+void Monsters::monsterChangeAction(Bubble& bubble) {
+    if (Armature* monster = monsterOf(bubble)) monster->playOnce(bubble.isClosed() ? "Monster_Close" : "Monster_Open");
     const bool isReadyHole = bubble.is(BubbleColor::BlackHole) && bubble.blackHoleLevel == BlackHoleLevel::Ready;
     if (isReadyHole && !bubble.isClosed()) board_.blackHoles.doBlackHoleLevel1Action(bubble);
-    bubble.runAction(after(0.44f, [&bubble] { doMonsterStaticArmature(bubble); }));
 }

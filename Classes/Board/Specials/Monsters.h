@@ -13,4 +13,8 @@ public:
     void checkMonsterToWait();
     /// Opens a closed face, and closes an open one.
     void doMonsterFaceChangeArmature(Bubble& bubble);
+
+private:
+    /// The face shows its new state.
+    void monsterChangeAction(Bubble& bubble);
 };

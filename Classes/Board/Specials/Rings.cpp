@@ -114,6 +114,10 @@ void Rings::checkAroundActionEnd(Bubble& centre) {
     phase_ = Phase::Idle;
     board_.clearing.dropLoose(centre);
     board_.clouds.dealEndHaveNakedCoudBubble();
+    aroundBubbleActionCallBack();
+}
+
+void Rings::aroundBubbleActionCallBack() {
     if (!board_.shot.releaseIfLanded()) return;
 
     board_.animals.finishIfSaved();

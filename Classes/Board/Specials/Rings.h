@@ -32,6 +32,8 @@ private:
     void aroundMoveCallBack();
     /// Drops what the turn has cut off, and repeats the end check.
     void checkAroundActionEnd(Bubble& centre);
+    /// Once nothing is in flight, the shot is over.
+    void aroundBubbleActionCallBack();
 
     Phase phase_ = Phase::Idle;
     /// The moving bubbles, by the cell that each is going to.

@@ -34,6 +34,10 @@ void animateLayers(Bubble& bubble) {
     }
 }
 
+void addLessChangeFinished(Bubble& bubble) {
+    bubble.isChangingAddLess = false;
+}
+
 void addLessHalfChange(Bubble& bubble) {
     const Node* former = bubble.getAttachment(Attachment::KindMiddle);
     const float scale = former ? former->getScale() : 1;
@@ -44,7 +48,7 @@ void addLessHalfChange(Bubble& bubble) {
         number->setScale(scale);
         number->runAction(scaleTo(0.2f, 1));
     }
-    bubble.isChangingAddLess = false;
+    addLessChangeFinished(bubble);
 }
 
 } // namespace
@@ -53,6 +57,10 @@ void ShotCountBubbles::addAdd3Sprites(Bubble& bubble) {
     bubble.attachSprite(Attachment::KindBack, named("bubble_3bubble"));
     bubble.attachSprite(Attachment::KindCap, named("bubble_add3up"));
     bubble.attachSprite(Attachment::KindMiddle, named("bubble_3number"));
+    reshowAdd3BubbleAction(bubble);
+}
+
+void ShotCountBubbles::reshowAdd3BubbleAction(Bubble& bubble) {
     animateLayers(bubble);
 }
 
@@ -78,8 +86,16 @@ void ShotCountBubbles::changeAddLessBubbles(const Vector<Bubble>& bubbles) {
     if (bubbles.empty()) return;
     for (Bubble* bubble : bubbles) changeAddLessBubble(*bubble);
     isDoingAddLessChange_ = true;
-    board_.runLater(0.2f, [] { playEffect(Sfx::AlertShow); });
-    board_.runLater(kSwapTime, [this] { isDoingAddLessChange_ = false; });
+    board_.runLater(0.2f, [] { playAddLessEffect(); });
+    board_.runLater(kSwapTime, [this] { updateAddLessFlag(); });
+}
+
+void ShotCountBubbles::playAddLessEffect() {
+    playEffect(Sfx::AlertShow);
+}
+
+void ShotCountBubbles::doAddLessChangeArmature(Point point) {
+    playClip({"AddLessBubble", "AddChange", 1}, board_.page.getNode(), point, PageZ::kEffect);
 }
 
 void ShotCountBubbles::changeAddLessBubble(Bubble& bubble) {
@@ -89,7 +105,7 @@ void ShotCountBubbles::changeAddLessBubble(Bubble& bubble) {
     }
     if (std::exchange(bubble.isChangingAddLess, true)) return;
 
-    playClip({"AddLessBubble", "AddChange", 1}, board_.page.getNode(), bubble.getPosition(), PageZ::kEffect);
+    doAddLessChangeArmature(bubble.getPosition());
     if (Node* number = bubble.getAttachment(Attachment::KindMiddle)) {
         const bool hasFace = bubble.openCloseStatus != BubbleOpenCloseStatus::None;
         number->stopAllActions();
@@ -105,19 +121,27 @@ void ShotCountBubbles::addBubbleTimeNumber(Bubble& bubble) {
     Node& layer = board_.layer;
 
     if (bubble.is(ThreeMoreShots)) {
-        playClip({"Add3Bubble", "Add3Bubble", 2}, layer, from, BoardZ::kFront);
+        doAdd3BubbleAction(from);
         for (int i = 0; i < kThreeShots; ++i) {
             sendItem(addSprite(layer, named("bubble_fly3bubble"), from, BoardZ::kFalling), from, 0.1f + 0.15f * i,
                      kThreeShots);
         }
     } else {
-        playClip({"AddLessBubble", "BubbleBomb", 0.65f}, layer, from, BoardZ::kFront);
-        playEffect(Sfx::AddLessChange);
+        doAddLessBombAction(from);
         const bool isMore = bubble.is(OneMoreShot);
         Node* item =
             addAt(layer, createLoop("AddLessBubble", isMore ? "AddQuimbs" : "LessQuimbs"), from, BoardZ::kFront);
         sendItem(item, from, getAddLessDeltaTime(), isMore ? 1 : -1);
     }
+}
+
+void ShotCountBubbles::doAdd3BubbleAction(Point point) {
+    playClip({"Add3Bubble", "Add3Bubble", 2}, board_.layer, point, BoardZ::kFront);
+}
+
+void ShotCountBubbles::doAddLessBombAction(Point point) {
+    playClip({"AddLessBubble", "BubbleBomb", 0.65f}, board_.layer, point, BoardZ::kFront);
+    playEffect(Sfx::AddLessChange);
 }
 
 void ShotCountBubbles::sendItem(Node* item, Point from, float wait, int shots) {

@@ -9,6 +9,8 @@ public:
     using BoardComponent::BoardComponent;
 
     static void addAdd3Sprites(Bubble& bubble);
+    /// The idle motion of a three-more bubble.
+    static void reshowAdd3BubbleAction(Bubble& bubble);
     static void addAddLessBubble(Bubble& bubble);
 
     /// The bound ones next to a cell.
@@ -29,6 +31,13 @@ public:
 
 private:
     void changeAddLessBubble(Bubble& bubble);
+    /// The flash of a switch, at a point of the page.
+    void doAddLessChangeArmature(engine::Point point);
+    void updateAddLessFlag() { isDoingAddLessChange_ = false; }
+    static void playAddLessEffect();
+    /// The bursts, at a point of the screen.
+    void doAdd3BubbleAction(engine::Point point);
+    void doAddLessBombAction(engine::Point point);
     /// Flies an item, which may be null, to the counter. `shots` is what its bubble was worth in all.
     void sendItem(engine::Node* item, engine::Point from, float wait, int shots);
     /// Holds an item back that starts together with another.
