@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "Board/RestCheck.h"
 #include "tests/Board/BoardStage.h"
@@ -90,13 +91,18 @@ private:
 };
 
 void playBoards(void (RandomGame::*play)()) {
+    // Besides the fixed sample, the boards of longer searches that once found a fault.
+    std::vector<int> seeds{23337};
     int first = 1;
     int last = 40;
     if (const char* range = std::getenv("TARNWICK_BOARDS")) {
         ASSERT_EQ(std::sscanf(range, "%d-%d", &first, &last), 2);
+        seeds.clear();
     }
+    for (int seed = first; seed <= last; ++seed) seeds.push_back(seed);
+
     test::BoardStage stage;
-    for (int seed = first; seed <= last; ++seed) {
+    for (const int seed : seeds) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         RandomGame game(stage, seed);
         (game.*play)();

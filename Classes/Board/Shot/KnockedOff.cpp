@@ -1,5 +1,7 @@
 #include "Board/Shot/KnockedOff.h"
 
+#include <algorithm>
+
 #include "Board/Board.h"
 #include "Board/Visuals/Effects.h"
 
@@ -43,6 +45,11 @@ void KnockedOff::resetBombBubbles(const Bubble& shot) {
             board_.grid.add(*bubble, bubble->index);
         }
     }
+}
+
+bool KnockedOff::holdsCell(int cell) const {
+    return std::ranges::any_of(bombBubbles_.list(),
+                               [cell](const Bubble* bubble) { return !bubble->oufOfBound && bubble->index == cell; });
 }
 
 bool KnockedOff::setOff(Bubble& bubble) {

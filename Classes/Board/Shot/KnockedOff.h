@@ -14,6 +14,8 @@ public:
     void update();
     /// Settles those that the shot, now landed, has not reached: fire clears them, any other shot puts them back.
     void resetBombBubbles(const Bubble& shot);
+    /// Whether a bubble that may yet be put back owns this cell.
+    bool holdsCell(int cell) const;
 
 private:
     /// For the kinds that act whichever way they are reached. False for the others.
