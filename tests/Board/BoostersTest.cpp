@@ -42,6 +42,28 @@ TEST(Boosters, ActByTheirPropsAndCostNoShot) {
     }
 }
 
+TEST(Boosters, StartBoostersChangeOnlyTheSetUpThatTheyStandFor) {
+    using enum BoostType;
+    const struct {
+        BoostType boost;
+        bool isLongLine;
+        bool isSuperShooter;
+        bool isEnergyFull;
+    } cases[] = {
+        {LongAim, true, false, false},        {SuperShooter, false, true, false},    {FullEnergy, false, false, true},
+        {FiveMoreShots, false, false, false}, {ThreeMoreShots, false, false, false},
+    };
+    BoardStage stage;
+    for (const auto& [boost, isLongLine, isSuperShooter, isEnergyFull] : cases) {
+        SCOPED_TRACE(testing::PrintToString(static_cast<int>(boost)));
+        stage.start({"R B Y G"}, {.startBoosters = {boost}});
+        EXPECT_EQ(stage.board().guide.getIsLongLine(), isLongLine);
+        EXPECT_EQ(stage.board().shooter.getIsSuperShooter(), isSuperShooter);
+        EXPECT_EQ(stage.layer().getIsEnergyFull(), isEnergyFull);
+        EXPECT_EQ(stage.layer().getBubbleTimeNumber(), 20);
+    }
+}
+
 TEST(Boosters, FireBurnsItsWayToTheTopAndSetsOffWhatItMeets) {
     BoardStage stage;
     stage.start({"B . . . # . #", " . . . . # #", ". . . . . T", " . . . . Y G", ". . . . . *"});
