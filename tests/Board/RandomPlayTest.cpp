@@ -92,7 +92,7 @@ private:
 
 void playBoards(void (RandomGame::*play)()) {
     // Besides the fixed sample, the boards of longer searches that once found a fault.
-    std::vector<int> seeds{23337};
+    std::vector<int> seeds{23337, 139449};
     int first = 1;
     int last = 40;
     if (const char* range = std::getenv("TARNWICK_BOARDS")) {

@@ -48,8 +48,7 @@ void KnockedOff::resetBombBubbles(const Bubble& shot) {
 }
 
 bool KnockedOff::holdsCell(int cell) const {
-    return std::ranges::any_of(bombBubbles_.list(),
-                               [cell](const Bubble* bubble) { return !bubble->oufOfBound && bubble->index == cell; });
+    return std::ranges::any_of(bombBubbles_.list(), [cell](const Bubble* bubble) { return bubble->index == cell; });
 }
 
 bool KnockedOff::setOff(Bubble& bubble) {

@@ -14,7 +14,8 @@ public:
     void update();
     /// Settles those that the shot, now landed, has not reached: fire clears them, any other shot puts them back.
     void resetBombBubbles(const Bubble& shot);
-    /// Whether a bubble that may yet be put back owns this cell.
+    /// Whether this cell belongs to one of them, which may yet come back to it: a rocket when it is reached, any other
+    /// bubble when it is not.
     bool holdsCell(int cell) const;
 
 private:

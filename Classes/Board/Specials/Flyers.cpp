@@ -105,7 +105,7 @@ std::vector<int> Flyers::findReachableCells() const {
 
 void Flyers::checkBubbleAroundNoneIndex(int index, std::set<int>& free) const {
     for (const int cell : rules::setNear(index)) {
-        // A bubble that the shot in flight has taken off in passing comes back to its cell if it is not reached.
+        // A bubble that the shot in flight has taken off in passing may come back to its cell.
         if (cell > board_.metrics.visibleRows() && !board_.grid.at(cell) && !board_.rings.isTarget(cell) &&
             !board_.knockedOff.holdsCell(cell))
             free.insert(cell);
