@@ -161,6 +161,23 @@ TEST(HandMade, AreTheFirstTwentyAndEveryIntroduction) {
     for (const int level : {22, 30, 100, 115, 325}) EXPECT_FALSE(isHandMade(level)) << level;
 }
 
+TEST(Generator, RemakesALevelFromALaterTry) {
+    const Generator generator(1);
+    std::set<std::string> taken;
+    int first = -1;
+    const Level level = generator.make(22, taken, 0, &first);
+    int again = -1;
+    const Level remade = generator.make(22, taken, first + 1, &again);
+    EXPECT_GT(again, first);
+    EXPECT_NE(layoutKey(remade), layoutKey(level));
+    EXPECT_TRUE(findFaults(remade).empty());
+    // The same try gives the same level, so that a remade level can be made alone.
+    std::set<std::string> fresh;
+    int same = -1;
+    EXPECT_EQ(layoutKey(generator.make(22, fresh, again, &same)), layoutKey(remade));
+    EXPECT_EQ(same, again);
+}
+
 /// The whole generated campaign, made once.
 class Campaign : public testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "tools/levels/Campaign.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -47,6 +48,41 @@ int roundDown(int score, int step) {
     return std::max(step, score / step * step);
 }
 
+/// Boards that a few shots clear: the bot, with the player's aim, plays each with this many shots, and a board it
+/// wins that often is made again. Such a level is won however few shots tuning gives it.
+constexpr long kFewShotSeeds = 40;
+constexpr int kFewShots = 3;
+constexpr int kFewShotGames = 16;
+constexpr int kMostFewShotWins = 2;
+constexpr int kRemakes = 8;
+
+/// Which of `levels` the bot wins too often with few shots, each level played from a file under `folder`.
+std::set<int> clearedByFewShots(const std::map<int, Level>& levels, const std::string& folder, int jobs) {
+    std::vector<Game> games;
+    for (const auto& [number, level] : levels) {
+        const std::string path = fs::absolute(levelPath(folder, number)).string();
+        if (!writeLevel(level, path)) throw std::runtime_error("cannot write " + path);
+        for (int g = 0; g < kFewShotGames; ++g) {
+            games.push_back({.file = path,
+                             .level = number,
+                             .shots = kFewShots,
+                             .aimError = kHumanAim,
+                             .misjudgement = kHumanMisjudgement,
+                             .seed = gameSeed(kFewShotSeeds, number, g),
+                             .stopsAtDecision = true});
+        }
+    }
+    const auto results = playGames(
+        games, jobs, [](std::size_t done, std::size_t all) { showProgress("generate, few shots:", done, all); });
+    std::map<int, int> wins;
+    for (std::size_t i = 0; i < games.size(); ++i) wins[games[i].level] += results[i].isWon;
+    std::set<int> dull;
+    for (const auto& [number, won] : wins) {
+        if (won > kMostFewShotWins) dull.insert(number);
+    }
+    return dull;
+}
+
 } // namespace
 
 int generateLevels(const Options& options) {
@@ -56,10 +92,29 @@ int generateLevels(const Options& options) {
         if (!isHandMade(number)) continue;
         if (const auto level = readLevel(levelPath(options.folder, number))) taken.insert(layoutKey(*level));
     }
-    int written = 0;
+    std::map<int, Level> made;
+    std::map<int, int> tried;
     for (int number = 1; number <= kLevelCount; ++number) {
         if (isHandMade(number)) continue;
-        Level level = generator.make(number, taken);
+        made.emplace(number, generator.make(number, taken, 0, &tried[number]));
+    }
+    // The whole campaign is played, so that making one level gives the same file as making all of them.
+    const fs::path scratch = fs::temp_directory_path() / format("tarnwick-levels-%d", static_cast<int>(getpid()));
+    fs::create_directories(scratch);
+    std::map<int, Level> toPlay = made;
+    for (int round = 0; round < kRemakes && !toPlay.empty(); ++round) {
+        const std::set<int> dull = clearedByFewShots(toPlay, scratch.string(), options.jobs);
+        toPlay.clear();
+        for (const int number : dull) {
+            taken.erase(layoutKey(made.at(number)));
+            made.at(number) = generator.make(number, taken, tried[number] + 1, &tried[number]);
+            toPlay.emplace(number, made.at(number));
+        }
+    }
+    fs::remove_all(scratch);
+
+    int written = 0;
+    for (auto& [number, level] : made) {
         if (number < options.first || number > options.last) continue;
         // What tuning found stays while the layout does.
         const std::string path = levelPath(options.folder, number);

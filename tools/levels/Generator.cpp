@@ -556,16 +556,18 @@ Level Generator::attempt(int number, Dice& dice) const {
     return Builder(number, modes_[number], hard_[number], features, families()[family_[number]], dice).build();
 }
 
-Level Generator::make(int number, std::set<std::string>& taken) const {
-    for (int tries = 0;; ++tries) {
+Level Generator::make(int number, std::set<std::string>& taken, int from, int* tried) const {
+    for (int tries = from;; ++tries) {
         Dice dice(seed_ * 1000003 + number * 101 + tries);
         Level level = attempt(number, dice);
-        if (tries > 500) throw std::runtime_error("no new layout for level " + std::to_string(number));
+        if (tries > from + 500) throw std::runtime_error("no new layout for level " + std::to_string(number));
         int bubbles = 0;
         for (int index = 0; index < level.cellCount(); ++index) bubbles += !level.cellAt(index)->isEmpty();
         if (bubbles < 30 + 2 * level.lineCount()) continue;
         if (modes_[number] == 3 && level.animals == 0) continue;
         if (!findFaults(level).empty()) continue;
-        if (taken.insert(layoutKey(level)).second) return level;
+        if (!taken.insert(layoutKey(level)).second) continue;
+        if (tried) *tried = tries;
+        return level;
     }
 }

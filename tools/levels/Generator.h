@@ -18,8 +18,9 @@ class Generator {
 public:
     explicit Generator(std::uint64_t seed);
 
-    /// A level other than the keys taken. The shots and stars are first guesses, for tuning to replace.
-    Level make(int number, std::set<std::string>& taken) const;
+    /// A level other than the keys taken, from the try `from` on; `tried` tells which try gave it. The shots and stars
+    /// are first guesses, for tuning to replace.
+    Level make(int number, std::set<std::string>& taken, int from = 0, int* tried = nullptr) const;
 
     /// What the plan gives each level.
     int modeOf(int number) const { return modes_[number]; }

@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     CLI::App* generate = app.add_subcommand("generate", "Write the levels that are not made by hand");
     addCommon(generate);
     generate->add_option("--seed", options.seed, "Seed of the campaign")->capture_default_str();
+    generate->add_option("--jobs", options.jobs, "Games at once")->capture_default_str();
 
     CLI::App* check = app.add_subcommand("check", "Hold every level to the rules, and have the bot win each");
     addCommon(check);
