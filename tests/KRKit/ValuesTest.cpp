@@ -21,9 +21,16 @@ TEST(KRNumber, TakesItsKindFromHowItIsWritten) {
         const char* text;
         KRNumber::ValueType kind;
         int intView;
-    } cases[] = {
-        {"123", Int, 123},  {"-2147483648", Int, INT_MIN}, {"9999999999", LongLong, INT_MAX}, {"0.5", Float, 0},
-        {"0.7", Double, 0}, {"1e3", Double, 1000},         {"1e999", Double, INT_MAX},        {"true", Bool, 0}};
+    } cases[] = {{"123", Int, 123},
+                 {"-2147483648", Int, INT_MIN},
+                 {"9999999999", LongLong, INT_MAX},
+                 {"0.5", Float, 0},
+                 {"0.7", Double, 0},
+                 {"1e3", Double, 1000},
+                 {"1e999", Double, INT_MAX},
+                 {"true", Bool, 0},
+                 {"1700000100.5", Double, 1700000100},
+                 {"1.5e300", Double, 1}};
     for (const auto& [text, kind, intView] : cases) {
         const KRNumber* number = KRNumber::create(String::create(text));
         EXPECT_EQ(number->valueType(), kind) << text;

@@ -15,7 +15,6 @@ namespace korvane {
 namespace {
 
 constexpr const char* kUnsupported = "JSON serialisation not supported";
-constexpr int kDecimals = 6;
 
 } // namespace
 
@@ -105,8 +104,10 @@ bool KRJsonWriter::appendReal(double value) {
     if (!std::isfinite(value)) return fail(KRJsonError::Unsupported, kUnsupported);
 
     // Unlike printf, to_chars ignores the locale's decimal comma.
-    char digits[DBL_MAX_10_EXP + kDecimals + 4];
-    json_.append(digits, std::to_chars(digits, std::end(digits), value, std::chars_format::fixed, kDecimals).ptr);
+    char digits[DBL_MAX_10_EXP + KRNumber::kWrittenDecimals + 4];
+    json_.append(
+        digits,
+        std::to_chars(digits, std::end(digits), value, std::chars_format::fixed, KRNumber::kWrittenDecimals).ptr);
     return true;
 }
 

@@ -1,8 +1,11 @@
 #include "KRKit/Values/KRNumber.h"
 
+#include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "engine/core/Values.h"
 
@@ -13,6 +16,14 @@ long long saturatedInt64(double value) {
     if (std::isnan(value)) return 0;
     if (std::abs(value) < 0x1p63) return static_cast<long long>(value);
     return value < 0 ? LLONG_MIN : LLONG_MAX;
+}
+
+/// As JSON writes it.
+std::string decimalText(double number) {
+    char digits[DBL_MAX_10_EXP + KRNumber::kWrittenDecimals + 4];
+    return {digits, std::to_chars(std::begin(digits), std::end(digits), number, std::chars_format::fixed,
+                                  KRNumber::kWrittenDecimals)
+                        .ptr};
 }
 
 } // namespace
@@ -52,7 +63,10 @@ void KRNumber::read(const engine::String& text) {
     if (written == "true" || written == "false") {
         type_ = ValueType::Bool;
     } else if (written.find('.') != std::string::npos) {
-        type_ = std::abs(double_) > std::abs(float_) ? ValueType::Double : ValueType::Float;
+        // The float view stands for the number only if it writes the same text. Floats round large numbers up as
+        // well as down, and overflow to infinity, which would change the number on its way back to a file.
+        const bool floatHoldsIt = std::abs(double_) <= std::abs(float_) && decimalText(float_) == decimalText(double_);
+        type_ = floatHoldsIt ? ValueType::Float : ValueType::Double;
     } else if (written.find_first_of("eE") != std::string::npos) {
         type_ = ValueType::Double;
         int_ = engine::saturatedInt(double_);

@@ -12,6 +12,8 @@ namespace korvane {
 class KRNumber : public engine::Object {
 public:
     enum class ValueType { Bool = 0, Int = 1, Float = 2, Double = 3, LongLong = 4 };
+    /// The decimals that JSON keeps of a float or a double.
+    static constexpr int kWrittenDecimals = 6;
 
     static KRNumber* create() { return engine::make<KRNumber>(); }
     template <class T>
