@@ -17,6 +17,7 @@ public:
     void addPurchasedProduct(IAPProduct* product);
     void removePurchasedProduct(const IAPProduct* product);
     bool isAlreadyGivenReward(const IAPProduct* product) const;
+    const Purchases& getPurchasedProducts() const { return purchased_; }
 
     void addReadyForVerifyProduct(IAPProduct* product);
     void removeReadyForVerifyProduct(const IAPProduct* product);
