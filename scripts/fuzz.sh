@@ -17,6 +17,9 @@ findings=build/fuzz/findings
 mkdir -p "$findings"
 "$bin/fuzz_seeds" "$corpus"
 
+# The save target writes files with fsync, which costs next to nothing in memory.
+if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+
 status=0
 for target in "${targets[@]}"; do
     echo "== $target for $seconds s"
