@@ -6,9 +6,11 @@
 #include <iostream>
 #include <random>
 
+#include "Board/BubbleLayer.h"
 #include "Dialogs/Common/OpenDialog.h"
 #include "Foundation/Alert/AlertInfoBase.h"
 #include "Foundation/App/SceneRouter.h"
+#include "Foundation/GameCodes.h"
 #include "Foundation/Save/DataSource.h"
 #include "Foundation/Store/IAPInfo.h"
 #include "KRKit/KRSupport/KRAlertBase.h"
@@ -87,6 +89,12 @@ bool backLeavesGame() {
     return false;
 }
 
+/// A level with nothing over it.
+bool showsBareBoard() {
+    return screenName() == "GameLayer" && !Director::shared().isChangingScene() &&
+           std::ranges::any_of(stage::visibleNodes(), [](Node* node) { return dynamic_cast<BubbleLayer*>(node); });
+}
+
 bool canTouch(Driver& driver) {
     return !driver.host().isInBackground() && !Director::shared().hasEnded();
 }
@@ -98,6 +106,8 @@ public:
 
     void play(double seconds) {
         for (int round = 1; seconds > 0 && canTouch(driver_); ++round, seconds -= kRoundSeconds) {
+            // Random taps seldom find their way into a level.
+            if (below(3) == 0) enterAnyLevel();
             playFor(std::min(seconds, kRoundSeconds));
             if (!canTouch(driver_)) break;
             const std::string reached = screenName();
@@ -128,9 +138,22 @@ private:
         while (Clock::now() < end && canTouch(driver_)) act();
     }
 
+    void enterAnyLevel() {
+        const int unlocked = std::clamp(gameUser().getUnlockLevel(), 1, kLevelCount);
+        CommandTable::run(driver_, "level " + std::to_string(1 + below(unlocked)));
+    }
+
+    /// Only the bot gets to the end of a level: it plays a few shots, or the rest, to win or to lose.
+    void letBotPlay() {
+        const std::string shots = below(3) == 0 ? "" : " " + std::to_string(1 + below(10));
+        CommandTable::run(driver_, (below(2) == 0 ? "autoplay" : "misplay") + shots);
+    }
+
     void act() {
         const int roll = below(100);
-        if (roll < 50) {
+        if (roll < 4 && showsBareBoard()) {
+            letBotPlay();
+        } else if (roll < 50) {
             driver_.tap(anyTarget());
         } else if (roll < 65) {
             drag();
