@@ -8,6 +8,7 @@
 #include "BuildSettings.h"
 #include "Foundation/Save/DataSource.h"
 #include "KRKit/Archive/KREncryptRC4.h"
+#include "KRKit/Featured/KRAdKitHelper.h"
 #include "KRKit/Json/KRJSON.h"
 #include "engine/core/Clock.h"
 #include "engine/files/FileSystem.h"
@@ -79,24 +80,36 @@ void writePropertyListSeeds() {
     writeSeed("plist", "written.plist", plist::serialize(*root).value_or(""));
 }
 
-/// Each save goes in twice: as the file, and as the text that the file enciphers.
-void writeSave(const std::string& name, int unlockedLevel, int coins) {
-    const std::string path = FileSystem::shared().getWritablePath() + "userdata.bin";
-    std::filesystem::remove(path);
-    {
-        DataSource store;
-        store.getGameUser()->setUnlockLevel(unlockedLevel);
-        store.getGameUser()->setCoin(coins);
-        store.save();
-    }
-    const std::string file = FileSystem::shared().read(path).value_or("");
-    const auto* envelope = dynamic_cast<const Dictionary*>(plist::parse(file, path));
+/// Each archive goes in twice: as the file, and as the text that the file enciphers. `kind` is the save target's
+/// choice of archive.
+void writeArchiveSeeds(const std::string& name, char kind, const std::string& file, const char* key) {
+    const std::string bytes = FileSystem::shared().read(FileSystem::shared().getWritablePath() + file).value_or("");
+    const auto* envelope = dynamic_cast<const Dictionary*>(plist::parse(bytes, file));
     const std::string cipher = envelope ? envelope->valueForKey("kKRKeyedArchiverKey")->str() : "";
-    const std::string json = KREncryptRC4::decrypt(cipher, settings::kSaveKey);
-    writeSeed("save", name + ".file", '\0' + file);
-    writeSeed("save", name + ".json", '\1' + json);
+    const std::string json = KREncryptRC4::decrypt(cipher, key);
+    writeSeed("save", name + ".file", static_cast<char>(2 * kind) + bytes);
+    writeSeed("save", name + ".json", static_cast<char>(2 * kind + 1) + json);
     writeSeed("json", name + ".json", json);
-    writeSeed("plist", name + ".plist", file);
+    writeSeed("plist", name + ".plist", bytes);
+}
+
+void writeSave(const std::string& name, int unlockedLevel, int coins) {
+    DataSource store;
+    store.getGameUser()->setUnlockLevel(unlockedLevel);
+    store.getGameUser()->setCoin(coins);
+    store.save();
+    writeArchiveSeeds(name, 0, "userdata.bin", settings::kSaveKey);
+}
+
+void writeKitArchive() {
+    const auto kit = makeOwned<KRAdKitHelper>();
+    Vector<KRAdUnit> units;
+    for (const char* id : {"201", "202", "203"}) units.emplace_back(KRAdUnit::create(game(id, "Game", 1.5, true)));
+    kit->clickedToInstallAdUnit(KRAdType::Featured, units[1]);
+    kit->addDisplayTimes(units[0]);
+    kit->didLoadFeatureList(units);
+    kit->save();
+    writeArchiveSeeds("featured-kit", 1, "kradkitdata.bin", settings::kAdKitKey);
 }
 
 } // namespace
@@ -116,5 +129,6 @@ int main(int argc, char** argv) {
     writeFeaturedSeeds();
     writeSave("new-player", 1, 0);
     writeSave("level-30", 30, 12000);
+    writeKitArchive();
     return 0;
 }
