@@ -6,6 +6,7 @@
 #include <iostream>
 #include <random>
 
+#include "Board/Board.h"
 #include "Board/BubbleLayer.h"
 #include "Dialogs/Common/OpenDialog.h"
 #include "Foundation/Alert/AlertInfoBase.h"
@@ -89,10 +90,18 @@ bool backLeavesGame() {
     return false;
 }
 
-/// A level with nothing over it.
-bool showsBareBoard() {
-    return screenName() == "GameLayer" && !Director::shared().isChangingScene() &&
-           std::ranges::any_of(stage::visibleNodes(), [](Node* node) { return dynamic_cast<BubbleLayer*>(node); });
+/// A level with nothing over it that is still to be won or lost. The bot would wait in vain on a level that is lost
+/// already, for the player to play on.
+bool showsBoardInPlay() {
+    if (screenName() != "GameLayer" || Director::shared().isChangingScene()) return false;
+    for (Node* node : stage::visibleNodes()) {
+        if (const auto* layer = dynamic_cast<BubbleLayer*>(node)) {
+            const Board& board = layer->getBoard();
+            return !board.flow.isLossReported() && !board.flow.isGameOverPending() &&
+                   board.shots.getBubbleTimeNumber() > 0;
+        }
+    }
+    return false;
 }
 
 bool canTouch(Driver& driver) {
@@ -151,7 +160,7 @@ private:
 
     void act() {
         const int roll = below(100);
-        if (roll < 4 && showsBareBoard()) {
+        if (roll < 4 && showsBoardInPlay()) {
             letBotPlay();
         } else if (roll < 50) {
             driver_.tap(anyTarget());
