@@ -30,7 +30,7 @@ import archive
 
 OPERATORS = {"==": operator.eq, "!=": operator.ne, "<": operator.lt, "<=": operator.le, ">": operator.gt,
              ">=": operator.ge}
-DRAWING_COMMANDS = ("shot", "lose-context", "expect-draw-calls")
+DRAWING_COMMANDS = ("shot", "lose-context", "expect-draw-calls", "monkey")
 
 
 class Failure(Exception):
