@@ -5,21 +5,27 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+[ $# -ge 1 ] || { sed -n 2p "$0" | cut -c3- >&2; exit 2; }
 seconds=$1
 shift
-targets=("${@:-json plist save featured}")
-read -ra targets <<<"${targets[*]}"
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(json plist save featured)
 
 scripts/build.sh fuzz fuzzers
 bin=build/fuzz/tests
 corpus=build/fuzz/corpus
 findings=build/fuzz/findings
 mkdir -p "$findings"
+
+# The targets write their files in a scratch folder; the save target writes with fsync, which costs next to nothing
+# in memory.
+memory=/dev/shm
+[ -w "$memory" ] || memory=${TMPDIR:-/tmp}
+TMPDIR=$(mktemp -d "$memory/tarnwick-fuzz.XXXXXX")
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
+
 "$bin/fuzz_seeds" "$corpus"
-
-# The save target writes files with fsync, which costs next to nothing in memory.
-if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
-
 status=0
 for target in "${targets[@]}"; do
     echo "== $target for $seconds s"
