@@ -152,10 +152,20 @@ private:
         CommandTable::run(driver_, "level " + std::to_string(1 + below(unlocked)));
     }
 
-    /// Only the bot gets to the end of a level: it plays a few shots, or the rest, to win or to lose.
+    /// Only the bot gets to the end of a level: it plays a few shots, or the rest, to win or to lose. A page that
+    /// the bot cannot answer is no fault of the game, whose screen the next check holds to having a way out; a board
+    /// that is not at rest when it should be is.
     void letBotPlay() {
         const std::string shots = below(3) == 0 ? "" : " " + std::to_string(1 + below(10));
-        CommandTable::run(driver_, (below(2) == 0 ? "autoplay" : "misplay") + shots);
+        try {
+            CommandTable::run(driver_, (below(2) == 0 ? "autoplay" : "misplay") + shots);
+        } catch (const ScriptError& error) {
+            const std::string_view reason = error.what();
+            const bool gaveUp = reason.ends_with("no touch reaches the board") ||
+                                reason.ends_with("the board is at rest, but neither takes a shot nor ends");
+            if (!gaveUp) throw;
+            std::cout << R"({"monkey_bot_gave_up":")" << reason << R"("})" << std::endl;
+        }
     }
 
     void act() {
