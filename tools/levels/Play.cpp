@@ -76,6 +76,10 @@ GameResult play(Driver& driver, const Game& game) {
         CommandTable::run(driver, format("replace-level %d \"%s\"", game.level, game.file.c_str()));
         if (game.shots > 0)
             GameConfig::sharedGameConfig()->getLevelCfgWithLevel(game.level)->setBubbleOrTime(game.shots);
+        // The last game's scene would still run for a step while the next one takes its place, and what it has
+        // scheduled (flyers, monsters, idle animations) draws from the seeded source: a game would then depend on
+        // the one before.
+        Director::shared().clearStage();
         Random::shared().pinSeed(game.seed);
         CommandTable::run(driver, format("level %d", game.level));
         if (!driver.waitUntil([] { return findOnStage<BubbleLayer>() != nullptr; }, 10)) {
