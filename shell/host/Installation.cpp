@@ -6,7 +6,7 @@
 Installation Installation::find() {
     const auto root = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
     const auto require = [&root](const char* name) {
-        const std::string path = root / name;
+        std::string path = root / name;
         if (std::filesystem::exists(path)) return path;
         throw std::runtime_error(path + " is missing. Build the game with ./run.sh, or install it again.");
     };

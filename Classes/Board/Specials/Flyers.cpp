@@ -82,7 +82,7 @@ void Flyers::sendOff(Bubble& flyer) {
 }
 
 std::vector<int> Flyers::getCanFlyToIndexArray(BubbleColor kind) const {
-    const std::vector<int> reachable = findReachableCells();
+    std::vector<int> reachable = findReachableCells();
     if (!seeksOwnKind(kind)) return reachable;
     std::vector<int> nextToKind = reachable;
     std::erase_if(nextToKind, [&](int cell) {

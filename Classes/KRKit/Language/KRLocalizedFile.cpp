@@ -40,7 +40,7 @@ std::string KRLocalizedFile::getLocalizedFile(const std::string& name) const {
     if (extension == std::string::npos) return name + suffix;
 
     for (const std::string& tried : {suffix, getSuffix(KRLanguageType::English)}) {
-        const std::string variant = std::string(name).insert(extension, tried);
+        std::string variant = std::string(name).insert(extension, tried);
         if (engine::FileSystem::shared().exists(variant)) return variant;
     }
     return name;
