@@ -63,6 +63,7 @@ std::vector<std::string> vmArguments(const Installation& installation, const Jav
 
 JavaVM* createVm(std::vector<std::string> arguments) {
     std::vector<JavaVMOption> options;
+    options.reserve(arguments.size());
     for (std::string& argument : arguments) options.push_back({argument.data()});
     JavaVMInitArgs request{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data()};
 

@@ -52,6 +52,7 @@ Image bubblePicture() {
 /// The top left corners of bubbles that are scattered over the screen, all wholly on it.
 std::vector<Point> scatter(std::int64_t count) {
     std::vector<Point> corners;
+    corners.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         corners.emplace_back(i * 431 % (kWidth - kBubbleSide), i * 277 % (kHeight - kBubbleSide));
     return corners;

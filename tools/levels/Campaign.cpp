@@ -168,6 +168,7 @@ int checkLevels(const Options& options) {
     for (const int number : playable) unwon[number] = "";
     for (int attempt = 0; attempt < kCheckTries && !unwon.empty(); ++attempt) {
         std::vector<Game> games;
+        games.reserve(unwon.size());
         for (const auto& [number, fault] : unwon) {
             games.push_back({.file = fs::absolute(levelPath(options.folder, number)).string(),
                              .level = number,

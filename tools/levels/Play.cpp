@@ -189,6 +189,7 @@ std::vector<GameResult> playGames(const std::vector<Game>& games, int workerCoun
 
     while (done < games.size()) {
         std::vector<pollfd> waiting;
+        waiting.reserve(workers.size());
         for (const Worker& worker : workers) waiting.push_back({worker.output, POLLIN, 0});
         if (poll(waiting.data(), waiting.size(), -1) < 0) throw std::runtime_error("cannot wait for the workers");
         for (std::size_t i = 0; i < workers.size(); ++i) {

@@ -12,6 +12,7 @@ constexpr const char* kHelper = "com/pellory/tarnwick/KRJniUmengHelper";
 void sendEvent(const KRText& id, const Dictionary* attributes, auto... number) {
     const std::vector<std::string> keys = attributes ? attributes->keys() : std::vector<std::string>();
     std::vector<std::string> values;
+    values.reserve(keys.size());
     for (const std::string& key : keys) values.push_back(attributes->valueForKey(key)->str());
     java::call(kHelper, "event", id.str(), keys, values, number...);
 }
