@@ -55,7 +55,7 @@ void Rockets::rotateCallBack(Bubble& rocket) {
 }
 
 Vector<Bubble> Rockets::checkAroundRocketBubbles(int index) const {
-    const Vector<Bubble> rockets = board_.grid.boundNeighboursOf(index, Rocket0, Rocket60, Rocket120, Rocket180);
+    Vector<Bubble> rockets = board_.grid.boundNeighboursOf(index, Rocket0, Rocket60, Rocket120, Rocket180);
     for (Bubble* rocket : rockets) rocket->isClear = true;
     return rockets;
 }
