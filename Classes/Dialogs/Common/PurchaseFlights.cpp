@@ -122,7 +122,7 @@ void PurchaseFlights::launch(Node* scene, ProductFlag product) const {
     flyBoosters(*this, scene, toInt(product) - toInt(ProductFlag::FirstPack), middle - Point{0, spread.y});
 }
 
-void flyGiftCoins(Node* scene, Point from, Point to, std::function<void()> arrived) {
+void flyGiftCoins(Node* scene, Point from, Point to, const std::function<void()>& arrived) {
     const Point third = (to - from) / 3;
     for (int place = 0; place < kGiftCoins; ++place) {
         const auto playCoinSound = [arrived, isLast = place == kGiftCoins - 1] {

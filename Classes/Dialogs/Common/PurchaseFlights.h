@@ -37,4 +37,4 @@ struct PurchaseFlights {
 };
 
 /// Ten coins fly from the video gift to the coin shop's counter; `arrived` runs when the last has landed.
-void flyGiftCoins(engine::Node* scene, engine::Point from, engine::Point to, std::function<void()> arrived);
+void flyGiftCoins(engine::Node* scene, engine::Point from, engine::Point to, const std::function<void()>& arrived);

@@ -93,7 +93,8 @@ void Palette::addChangeColor() {
 }
 
 void Palette::addItem(const std::function<Node*()>& createImage, std::function<void()> onPress) {
-    place(MenuItemSprite::create(createImage(), createImage(), [onPress = std::move(onPress)](MenuItem*) { onPress(); }));
+    place(
+        MenuItemSprite::create(createImage(), createImage(), [onPress = std::move(onPress)](MenuItem*) { onPress(); }));
 }
 
 void Palette::place(MenuItemSprite* item) {
