@@ -8,7 +8,8 @@ std::u32string toCharacters(std::string_view utf8) {
     std::u32string characters;
     if (utf8.empty()) return characters;
     gchar* valid = g_utf8_make_valid(utf8.data(), static_cast<gssize>(utf8.size()));
-    for (const gchar* next = valid; *next; next = g_utf8_next_char(next)) characters += g_utf8_get_char(next);
+    for (const gchar* next = valid; *next; next = g_utf8_next_char(next))
+        characters += static_cast<char32_t>(g_utf8_get_char(next));
     g_free(valid);
     return characters;
 }

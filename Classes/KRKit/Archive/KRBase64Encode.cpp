@@ -14,7 +14,8 @@ constexpr unsigned char kForeign = 0xFF;
 constexpr auto kDigitValues = [] {
     std::array<unsigned char, 256> values{};
     values.fill(kForeign);
-    for (unsigned char value = 0; value < kAlphabet.size(); ++value) values[kAlphabet[value]] = value;
+    for (std::size_t value = 0; value < kAlphabet.size(); ++value)
+        values[kAlphabet[value]] = static_cast<unsigned char>(value);
     return values;
 }();
 
