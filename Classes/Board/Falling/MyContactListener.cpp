@@ -10,6 +10,8 @@ constexpr int kLightPerHit = 50;
 
 /// Null for walls and pegs.
 BubbleUserData* userDataOf(b2Fixture* fixture) {
+    // The physics library keeps a body's sprite as a number.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     auto* sprite = reinterpret_cast<BodySprite*>(fixture->GetBody()->GetUserData().pointer);
     return sprite ? &sprite->userData : nullptr;
 }

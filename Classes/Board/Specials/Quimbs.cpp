@@ -121,6 +121,8 @@ void Quimbs::flyTo(QuimbsMole& mole, int cell, int number, Bubble& quimbs) {
     mole.setFlyToIndex(cell);
     mole.runAction(sequence(sineInOut(moveTo(0.7f + 0.01f * number, page.centreOf(cell))),
                             call([this, &mole, source = RefPtr(&quimbs)] {
+                                // The action, and with it this capture, may be released while the move ends.
+                                // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
                                 const RefPtr<Bubble> kept = source;
                                 quimbsMoleEndFLy(mole, *kept);
                             })));

@@ -75,7 +75,7 @@ struct KeyEvent {
     int channel;
     int key;
 
-    auto operator<=>(const KeyEvent&) const = default;
+    auto operator<=>(const KeyEvent&) const = default; // NOLINT(modernize-use-nullptr): there is no pointer here
 };
 
 std::vector<KeyEvent> keyEventsOf(const Score& score) {
