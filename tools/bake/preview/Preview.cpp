@@ -75,6 +75,7 @@ Bitmap drawLines(const Content& content, const std::vector<std::string>& lines, 
     const Scope scope(content.getFunctions(), {{"lang", options.language.empty() ? "en" : options.language}});
     const std::string folder = (std::filesystem::path(options.folder) / "").string();
     std::vector<PictureRecipe> recipes;
+    recipes.reserve(lines.size());
     for (const std::string& line : lines) {
         recipes.push_back({splitFirstWord(line).first, "'" + line + "'", folder, parseLayers(splitWords(line), scope)});
     }
