@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "Foundation/Config/LevelLayout.h"
 #include "engine/core/Log.h"
 #include "engine/core/Values.h"
 #include "engine/files/PropertyList.h"
@@ -13,17 +14,9 @@ using namespace engine;
 
 namespace {
 
-/// The layers under the names of the per-line form, in the order in which the editor writes them.
-struct Layer {
-    const char* key;
-    int LevelCell::*field;
-};
-constexpr std::array<Layer, 6> kLayers = {{{"NewBubbles", &LevelCell::kind},
-                                           {"NewFogs", &LevelCell::props},
-                                           {"NewLocks", &LevelCell::lock},
-                                           {"NewMonsters", &LevelCell::face},
-                                           {"NewDoubleLeft", &LevelCell::left},
-                                           {"NewDoubleRight", &LevelCell::right}}};
+/// Where each layer of a level file, in the order of kLayoutLayers, lives in a cell.
+constexpr std::array<int LevelCell::*, kLayoutLayers.size()> kLayerFields = {
+    &LevelCell::kind, &LevelCell::props, &LevelCell::lock, &LevelCell::face, &LevelCell::left, &LevelCell::right};
 
 int integer(const Dictionary& record, const std::string& key) {
     return std::atoi(record.valueForKey(key)->c_str());
@@ -112,21 +105,22 @@ std::optional<Level> readLevel(const std::string& path) {
     level.totalLine = integer(*record, "TotalLine");
     level.resize(level.totalLine);
 
-    for (const Layer& layer : kLayers) {
-        const auto* entries = record->get<Dictionary>(layer.key);
+    for (std::size_t layer = 0; layer < kLayoutLayers.size(); ++layer) {
+        const char* key = kLayoutLayers[layer].perLine;
+        const auto* entries = record->get<Dictionary>(key);
         if (!entries) continue;
-        for (const std::string& key : entries->keys()) {
-            const auto* entry = entries->get<String>(key);
-            const int line = std::atoi(key.c_str());
+        for (const std::string& number : entries->keys()) {
+            const auto* entry = entries->get<String>(number);
+            const int line = std::atoi(number.c_str());
             if (!entry || line < 1) continue;
             const std::vector<int> values = split(entry->str());
             if (line > level.lineCount()) level.resize(line);
             if (std::ssize(values) > Level::width(line)) {
-                level.overlongEntries.push_back(format("line %d of %s", line, layer.key));
+                level.overlongEntries.push_back(format("line %d of %s", line, key));
             }
             auto& cells = level.lines[line - 1];
             for (std::size_t cell = 0; cell < values.size() && cell < cells.size(); ++cell) {
-                cells[cell].*layer.field = values[cell];
+                cells[cell].*kLayerFields[layer] = values[cell];
             }
         }
     }
@@ -146,13 +140,13 @@ std::string writeLevelText(const Level& level) {
     put("goalscore_1", level.oneStar);
     put("goalscore_2", level.twoStars);
     put("goalscore", level.threeStars);
-    for (const Layer& layer : kLayers) {
+    for (std::size_t layer = 0; layer < kLayoutLayers.size(); ++layer) {
         const RefPtr<Dictionary> entries = makeOwned<Dictionary>();
         for (int line = 1; line <= level.lineCount(); ++line) {
-            const std::string entry = joinLine(level.lines[line - 1], layer.field);
+            const std::string entry = joinLine(level.lines[line - 1], kLayerFields[layer]);
             if (!entry.empty()) entries->setString(std::to_string(line), entry);
         }
-        if (entries->size() > 0) record->set(layer.key, entries);
+        if (entries->size() > 0) record->set(kLayoutLayers[layer].perLine, entries);
     }
     put("TotalLine", level.lineCount());
     put("animals", level.animals);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Foundation/Config/LevelLayout.h"
 #include "Foundation/GameCodes.h"
 
 inline constexpr bool isColorCode(int code) {
@@ -50,7 +51,7 @@ struct Level {
 
     std::vector<std::vector<LevelCell>> lines;
 
-    static int width(int line) { return line % 2 == 1 ? 11 : 10; }
+    static int width(int line) { return static_cast<int>(cellsInLayoutLine(line)); }
     int lineCount() const { return static_cast<int>(lines.size()); }
     /// Lines are counted from 1; cells from 0. Null outside the board.
     const LevelCell* at(int line, int cell) const;

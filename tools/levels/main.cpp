@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     const auto addCommon = [&](CLI::App* command) {
         command->add_option("--levels", options.folder, "The folder of Level_N.plist")->capture_default_str();
         command->add_option("--only", only, "A level or a range of them, such as 30-60");
+        command->add_option("--jobs", options.jobs, "Games at once")->capture_default_str();
     };
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     options.jobs = static_cast<int>(cores);
@@ -48,20 +49,16 @@ int main(int argc, char** argv) {
     CLI::App* generate = app.add_subcommand("generate", "Write the levels that are not made by hand");
     addCommon(generate);
     generate->add_option("--seed", options.seed, "Seed of the campaign")->capture_default_str();
-    generate->add_option("--jobs", options.jobs, "Games at once")->capture_default_str();
 
     CLI::App* check = app.add_subcommand("check", "Hold every level to the rules, and have the bot win each");
     addCommon(check);
-    check->add_option("--jobs", options.jobs, "Games at once")->capture_default_str();
 
     CLI::App* tune = app.add_subcommand("tune", "Set shots and star scores from the bot's play");
     addCommon(tune);
-    tune->add_option("--jobs", options.jobs, "Games at once")->capture_default_str();
     tune->add_option("--games", options.games, "Games of each level for each measure")->capture_default_str();
 
     CLI::App* plot = app.add_subcommand("plot", "Draw the win rate by level and a sheet of layouts into docs/");
     addCommon(plot);
-    plot->add_option("--jobs", options.jobs, "Games at once")->capture_default_str();
     plot->add_option("--games", options.games, "Games of each level")->capture_default_str();
     plot->add_option("--docs", options.docs, "Where the pictures go")->capture_default_str();
 
