@@ -201,6 +201,10 @@ void GameLayer::setBubbleRotation(float degrees) {
     scene_->board->setDirectRotation(degrees);
 }
 
+void GameLayer::useColorBubble(BubbleProps props) {
+    scene_->board->changeBubbleProps(props);
+}
+
 Point GameLayer::getPointWithBubbleLayer(Point point) const {
     return scene_->board->getPointWithBubbleLayer(point);
 }

@@ -81,6 +81,8 @@ public:
     void showShadowLayer(bool show, int step);
     /// Turns the aiming arrow; degrees from straight up, clockwise.
     void setBubbleRotation(float degrees);
+    /// Gives the ready bubble these props, as a booster would.
+    void useColorBubble(BubbleProps props);
     /// From the space of the aiming arrow to the world.
     engine::Point getPointWithBubbleLayer(engine::Point point) const;
     /// Where a cell of a level of eight or nine lines is in the world, counted from the bottom of a taller level.

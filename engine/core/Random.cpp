@@ -9,18 +9,18 @@ Random& Random::shared() {
     return random;
 }
 
-void Random::seed(long value) {
+void Random::srand48(long value) {
     if (!pinned_) state_ = {0x330E, static_cast<unsigned short>(value), static_cast<unsigned short>(value >> 16)};
 }
 
 void Random::pinSeed(long value) {
     pinned_ = false;
-    seed(value);
+    srand48(value);
     pinned_ = true;
 }
 
-int Random::nextInt() {
-    return static_cast<int>(nrand48(state_.data()));
+long Random::lrand48() {
+    return nrand48(state_.data());
 }
 
 double Random::nextDouble() {

@@ -11,15 +11,16 @@ public:
     /// that redrawing an effect does not change how a recorded run goes.
     static Random& shared();
 
-    explicit Random(long value = 0) { seed(value); }
+    explicit Random(long value = 0) { srand48(value); }
 
-    /// Does nothing after pinSeed.
-    void seed(long value);
+    /// As the system's generator seeds: the value gives the high 32 bits of the state, 0x330E the low 16. Does
+    /// nothing after pinSeed.
+    void srand48(long value);
     /// Seeds for good: the run is repeatable although the game later seeds with the time.
     void pinSeed(long value);
 
-    /// From 0 to 2^31 - 1.
-    int nextInt();
+    /// The system generator's next non-negative 31-bit value, from 0 to 2^31 - 1, drawn from this state.
+    long lrand48();
     /// From 0 up to, but not including, 1.
     double nextDouble();
 

@@ -16,7 +16,7 @@ BoardRows raggedStones(int lines, long seed) {
     Random random(seed);
     BoardRows rows(lines);
     for (int line = 0; line < lines; ++line) {
-        for (int cell = 0; cell < 11 - line % 2; ++cell) rows[line] += random.nextInt() % 3 == 0 ? " ." : " #";
+        for (int cell = 0; cell < 11 - line % 2; ++cell) rows[line] += random.lrand48() % 3 == 0 ? " ." : " #";
     }
     return rows;
 }

@@ -126,7 +126,7 @@ TEST(LevelFlow, RandomPlayRestsAfterEveryShotAndEndsExactlyOnce) {
         BoardRows rows(2 + seed % 12);
         for (std::size_t line = 0; line < rows.size(); ++line) {
             for (std::size_t cell = 0; cell < 11 - line % 2; ++cell)
-                rows[line] += {' ', kinds[random.nextInt() % kinds.size()]};
+                rows[line] += {' ', kinds[random.lrand48() % kinds.size()]};
         }
         stage.start(rows, {.shots = 25, .seed = seed});
         while (stage.reports.wins + stage.reports.losses == 0 && !HasFailure()) {

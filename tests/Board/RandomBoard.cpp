@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    int below(int count) { return random_.nextInt() % count; }
+    int below(int count) { return random_.lrand48() % count; }
     bool chance(int percent) { return below(100) < percent; }
     char oneOf(std::string_view letters) { return letters[below(letters.size())]; }
     bool holds(int cell) const { return cell >= 0 && cell < std::ssize(cells_) && !cells_[cell].empty(); }

@@ -19,7 +19,7 @@ class RandomGame {
 public:
     RandomGame(test::BoardStage& stage, int seed) : stage_(stage), random_(seed) {
         // Neighbouring seeds begin alike.
-        random_.seed(random_.nextInt());
+        random_.srand48(random_.lrand48());
         test::BoardSetup setup{.shots = 1 + below(20), .seed = seed};
         for (const BoostType boost : {BoostType::LongAim, BoostType::SuperShooter, BoostType::FullEnergy}) {
             if (below(3) == 0) setup.startBoosters.push_back(boost);
@@ -31,7 +31,7 @@ public:
     void playCalmly() {
         while (waitForShooter()) {
             armSometimes();
-            const bot::Orders orders{.skill = {.aimError = 3}, .seed = random_.nextInt(), .shotLimit = 1};
+            const bot::Orders orders{.skill = {.aimError = 3}, .seed = random_.lrand48(), .shotLimit = 1};
             const bot::Result result = bot::Bot(
                                            stage_.board(), [this] { stage_.step(); }, orders)
                                            .play();
@@ -53,7 +53,7 @@ public:
     }
 
 private:
-    int below(int count) { return random_.nextInt() % count; }
+    int below(int count) { return random_.lrand48() % count; }
 
     /// False when the level has ended instead.
     bool waitForShooter() {

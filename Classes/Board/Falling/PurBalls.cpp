@@ -48,7 +48,7 @@ Point entryPoint(int slot, int point) {
 }
 
 int drawOne(const std::vector<int>& slots) {
-    return slots[Random::shared().nextInt() % slots.size()];
+    return slots[Random::shared().lrand48() % slots.size()];
 }
 
 } // namespace

@@ -104,7 +104,7 @@ void SplashLayer::loadAndEnterGame() {
     GameConfig::sharedGameConfig()->decryptGameCfg();
     DataSource::sharedDataSource()->getAppSetting()->applyGameLanguage();
     startServices();
-    Random::shared().seed(localTime());
+    Random::shared().srand48(localTime());
     GameSound::sharedGameSound()->preloadAllEffects();
     IAPHelper::sharedIAPHelper()->requestAllLocalizedPrice();
     countStart();

@@ -10,12 +10,12 @@ namespace korvane {
 
 void KRRandomHelper::initialize() {
     static bool seeded = false;
-    if (!std::exchange(seeded, true)) engine::Random::shared().seed(static_cast<long>(engine::Clock::now()));
+    if (!std::exchange(seeded, true)) engine::Random::shared().srand48(static_cast<long>(engine::Clock::now()));
 }
 
 float KRRandomHelper::random0_1() {
     initialize();
-    return static_cast<float>(engine::Random::shared().nextInt()) * 0x1p-31f;
+    return static_cast<float>(engine::Random::shared().lrand48()) * 0x1p-31f;
 }
 
 bool KRRandomHelper::randomBool() {
@@ -30,7 +30,7 @@ int KRRandomHelper::randomIntBetween(int first, int second) {
     initialize();
     const long long low = std::min(first, second);
     const long long span = std::max(first, second) - low;
-    return static_cast<int>(span == 0 ? low : low + engine::Random::shared().nextInt() % span);
+    return static_cast<int>(span == 0 ? low : low + engine::Random::shared().lrand48() % span);
 }
 
 int KRRandomHelper::randomIntRange(int middle, int reach) {

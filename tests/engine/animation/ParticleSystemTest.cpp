@@ -24,7 +24,7 @@ TEST(ParticleSystem, EmitsAtItsRateThenFinishesWithoutTouchingTheGamesRandomSour
     EXPECT_NEAR(system->getParticleCount(), 50, 2);
     stage.wait(1);
     EXPECT_EQ(system->getParent(), nullptr);
-    EXPECT_EQ(Random::shared().nextInt(), untouched.nextInt());
+    EXPECT_EQ(Random::shared().lrand48(), untouched.lrand48());
 }
 
 TEST(ParticleSystem, ALifeOfNothingUsesUpItsTurn) {

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <cstdlib>
 
 #include "engine/core/Easing.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Random.h"
 #include "engine/core/Values.h"
 
 using namespace engine;
@@ -63,6 +65,15 @@ TEST(String, ReadsNumbersFromItsStart) {
         EXPECT_EQ(value->intValue(), asInt) << text;
         EXPECT_EQ(value->doubleValue(), asDouble) << text;
         EXPECT_EQ(value->boolValue(), asBool) << text;
+    }
+}
+
+TEST(Random, FollowsTheSystemGeneratorFromTheSameSeed) {
+    for (const long seed : {0L, 1L, 1766990000L, -5L}) {
+        Random random;
+        random.srand48(seed);
+        ::srand48(seed);
+        for (int draw = 0; draw < 50; ++draw) ASSERT_EQ(random.lrand48(), ::lrand48()) << seed << " draw " << draw;
     }
 }
 
