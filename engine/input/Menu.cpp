@@ -30,8 +30,13 @@ Menu::Menu(const std::vector<MenuItem*>& items) {
     Node::setPosition(winSize().center());
     setCascadeOpacity(true);
     setCascadeColor(true);
+    initWithArray(items);
+}
+
+bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
     int zOrder = 0;
     for (MenuItem* item : items) addChild(item, zOrder++);
+    return true;
 }
 
 void Menu::alignItemsVertically(float padding) {

@@ -16,6 +16,8 @@ public:
 
     static Menu* create(const std::vector<MenuItem*>& items = {}) { return make<Menu>(items); }
     explicit Menu(const std::vector<MenuItem*>& items = {});
+    /// Adds the items in their order.
+    bool initWithArray(const std::vector<MenuItem*>& items);
 
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }

@@ -26,7 +26,7 @@ constexpr float kPressedScale = 0.95f;
 /// A row's menu, which takes no touch outside the visible part of the list.
 class RowMenu : public AlertInfoMenu {
 public:
-    RowMenu(MenuItem* item, const ShopTableCellDelegate* shop) : AlertInfoMenu({item}), shop_(shop) {}
+    RowMenu(MenuItem* item, const ShopTableCellDelegate* shop) : shop_(shop) { initWithArray({item}); }
 
     bool onTouchBegan(const Touch& touch) override {
         return shop_->showsRowsAt(touch.location) && AlertInfoMenu::onTouchBegan(touch);

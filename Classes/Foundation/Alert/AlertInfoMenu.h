@@ -9,10 +9,15 @@ public:
 
     static constexpr int kTouchPriority = -149;
 
-    static AlertInfoMenu* create(const Items& items = {}) { return engine::make<AlertInfoMenu>(items); }
+    static AlertInfoMenu* create(const Items& items = {}) {
+        return engine::create<AlertInfoMenu>(&AlertInfoMenu::initWithArray, items);
+    }
     static AlertInfoMenu* createWithItem(engine::MenuItem* item) { return create({item}); }
     static AlertInfoMenu* createWithItems(std::initializer_list<engine::MenuItem*> items) { return create(items); }
     static AlertInfoMenu* createWithArray(const Items& items) { return create(items); }
 
-    explicit AlertInfoMenu(const Items& items) : Menu(items) { setTouchPriority(kTouchPriority); }
+    bool initWithArray(const Items& items) {
+        setTouchPriority(kTouchPriority);
+        return Menu::initWithArray(items);
+    }
 };
