@@ -69,7 +69,7 @@ void addBodyForSprite(b2World& world, BodySprite& sprite, b2BodyType type, Point
     sprite.setBody(world.CreateBody(&definition), KREasyBox2d::kPointsPerUnit);
 }
 
-void addFixtureForSprite(BodySprite& sprite, float radius, float density, int group) {
+void addCircleFixture(BodySprite& sprite, float radius, float density, int group) {
     b2CircleShape circle;
     circle.m_radius = radius / KREasyBox2d::kPointsPerUnit;
     b2FixtureDef fixture;
@@ -82,12 +82,21 @@ void addFixtureForSprite(BodySprite& sprite, float radius, float density, int gr
     sprite.getBody()->CreateFixture(&fixture);
 }
 
-BodySprite* createBubbleBody(b2World& world, const std::string& frameName, Point position, b2Vec2 velocity) {
-    BodySprite* sprite = createSprite(frameName);
-    if (!sprite) return nullptr;
-    addBodyForSprite(world, *sprite, b2_dynamicBody, position, velocity);
-    addFixtureForSprite(*sprite, 0.45f * sprite->getContentSize().width, kBubbleDensity, kBubbleGroup);
-    return sprite;
+/// A falling bubble's: a little smaller than its picture.
+void addFixtureForSprite(BodySprite& sprite) {
+    addCircleFixture(sprite, 0.45f * sprite.getContentSize().width, kBubbleDensity, kBubbleGroup);
+}
+
+/// A furball's.
+void addStaticFixtureForSprite(BodySprite& sprite) {
+    addCircleFixture(sprite, resNumber(40, 100) / 2, kFurballDensity, kFurballGroup);
+}
+
+/// A spare shot is thrown up and to one side.
+void addEndBodyForSprite(b2World& world, BodySprite& sprite, Point position) {
+    const auto spread = [] { return static_cast<float>(5 * Random::shared().nextDouble()); };
+    const float side = KRRandomHelper::randomBool() ? 1 : -1;
+    addBodyForSprite(world, sprite, b2_dynamicBody, position, {side * (5 + spread()), resInt(55, 100) + spread()});
 }
 
 /// From `low` up to, but not including, `high`.
@@ -146,25 +155,28 @@ void KREasyBox2d::createWorldEdge(b2World& world) {
 
 BodySprite* KREasyBox2d::createDynamicCircle(b2World& world, const BubbleModel& bubble, Point position,
                                              bool isDownward) {
-    const std::string frame = bubble.has(BubbleProps::RandomColor)
-                                  ? BubbleFrames::getSpriteFrameWithBubbleColor(bubble.bubbleColor)
-                                  : BubbleFrames::getPhysicsFrameSpriteWithColor(bubble.bubbleColor);
-    BodySprite* sprite = createBubbleBody(world, frame, position, randomToss(bubble, isDownward));
-    if (sprite && bubble.is(BubbleColor::Thorn)) sprite->setScale(0.9253731f);
+    BodySprite* sprite = createSprite(bubble.has(BubbleProps::RandomColor)
+                                          ? BubbleFrames::getSpriteFrameWithBubbleColor(bubble.bubbleColor)
+                                          : BubbleFrames::getPhysicsFrameSpriteWithColor(bubble.bubbleColor));
+    if (!sprite) return nullptr;
+    addBodyForSprite(world, *sprite, b2_dynamicBody, position, randomToss(bubble, isDownward));
+    addFixtureForSprite(*sprite);
+    if (bubble.is(BubbleColor::Thorn)) sprite->setScale(0.9253731f);
     return sprite;
 }
 
 BodySprite* KREasyBox2d::createDynamicEndCircle(b2World& world, const BubbleModel& bubble, Point position) {
-    const auto spread = [] { return static_cast<float>(5 * Random::shared().nextDouble()); };
-    const float side = KRRandomHelper::randomBool() ? 1 : -1;
-    const b2Vec2 velocity{side * (5 + spread()), resInt(55, 100) + spread()};
-    return createBubbleBody(world, BubbleFrames::getSpriteFrameWithColor(bubble.bubbleColor), position, velocity);
+    BodySprite* sprite = createSprite(BubbleFrames::getSpriteFrameWithColor(bubble.bubbleColor));
+    if (!sprite) return nullptr;
+    addEndBodyForSprite(world, *sprite, position);
+    addFixtureForSprite(*sprite);
+    return sprite;
 }
 
 BodySprite* KREasyBox2d::createStaticCircle(b2World& world, Point position, const std::string& frameName) {
     BodySprite* sprite = createSprite(frameName);
     if (!sprite) return nullptr;
     addBodyForSprite(world, *sprite, b2_staticBody, position, {0, 0});
-    addFixtureForSprite(*sprite, resNumber(40, 100) / 2, kFurballDensity, kFurballGroup);
+    addStaticFixtureForSprite(*sprite);
     return sprite;
 }

@@ -38,5 +38,9 @@ void MyContactListener::BeginContact(b2Contact* contact) {
     }
     bubble->isHit = true;
     if (engine::Node* light = bubble->light) light->setOpacity(std::min(255, light->getOpacity() + kLightPerHit));
-    doHitAction_(furball->bubbleScore);
+    doHitAction(furball->bubbleScore);
+}
+
+void MyContactListener::doHitAction(int slot) {
+    if (delegate_) delegate_->doBullHitAction(slot);
 }

@@ -2,16 +2,25 @@
 
 #include <box2d/b2_world_callbacks.h>
 
-#include <functional>
+/// Who hears of a falling bubble touching a furball.
+class MyContactDelegate {
+public:
+    virtual ~MyContactDelegate() = default;
+    /// The world is locked during the call.
+    virtual void doBullHitAction(int slot) = 0;
+};
 
 /// Rewards a falling bubble for each furball that it touches.
 class MyContactListener : public b2ContactListener {
 public:
-    /// Hears of the furball's slot. The world is locked during the call.
-    explicit MyContactListener(std::function<void(int slot)> doHitAction) : doHitAction_(std::move(doHitAction)) {}
+    /// Not owned; null hears nothing.
+    void setContactDelegate(MyContactDelegate* delegate) { delegate_ = delegate; }
 
     void BeginContact(b2Contact* contact) override;
 
 private:
-    std::function<void(int slot)> doHitAction_;
+    /// Passes on the slot of the furball that was touched.
+    void doHitAction(int slot);
+
+    MyContactDelegate* delegate_ = nullptr;
 };

@@ -12,7 +12,8 @@ PhysicsWorld::PhysicsWorld(Board& board) : BoardComponent(board) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::initBox2D() {
-    contactListener_ = std::make_unique<MyContactListener>([this](int slot) { board_.purBalls.doBullHitAction(slot); });
+    contactListener_ = std::make_unique<MyContactListener>();
+    contactListener_->setContactDelegate(&board_.purBalls);
     world_ = KREasyBox2d::createWorld();
     world_->SetContactListener(contactListener_.get());
     wrapWallBody_ = KREasyBox2d::createWrapWall(*world_);

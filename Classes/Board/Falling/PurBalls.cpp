@@ -56,13 +56,13 @@ int drawOne(const std::vector<int>& slots) {
 std::vector<int> PurBalls::slotsOf(PurBallKind kind) const {
     std::vector<int> slots;
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (balls_[slot].kind == kind) slots.push_back(slot);
+        if (purBallKinds_[slot] == kind) slots.push_back(slot);
     }
     return slots;
 }
 
 bool PurBalls::isFlyingIn(int slot) const {
-    return balls_[slot].body && !balls_[slot].body->getBody()->IsEnabled();
+    return purBallSprites_[slot] && !purBallSprites_[slot]->getBody()->IsEnabled();
 }
 
 void PurBalls::addOrUpgrade() {
@@ -82,61 +82,67 @@ void PurBalls::addOrUpgrade() {
 void PurBalls::sendBestAway() {
     for (const PurBallKind kind : {Yellow, Purple, Green}) {
         if (count(kind) == 0) continue;
-        const PurBall ball = std::exchange(balls_[drawOne(slotsOf(kind))], {});
-        if (ball.bee) {
-            ball.bee->stopAllActions();
-            ball.bee->stopAnimation();
+        const int slot = drawOne(slotsOf(kind));
+        purBallKinds_[slot] = None;
+        if (const RefPtr<Armature> bee = std::exchange(beeArmatures_[slot], {})) {
+            bee->stopAllActions();
+            bee->stopAnimation();
         }
-        if (BodySprite* body = ball.body) {
+        if (const RefPtr<BodySprite> body = std::exchange(purBallSprites_[slot], {})) {
             body->stopAllActions();
             body->getBody()->SetEnabled(false);
             body->runAction(sequence(sineIn(moveTo(0.5f, {body->getPositionX(), board_.metrics.windowHeight})),
-                                     call([this, body] { board_.physics.destroy(*body); })));
+                                     call([this, body = body.get()] { board_.physics.destroy(*body); })));
         }
         return;
     }
 }
 
 void PurBalls::createRedPurBall(int slot, PurBallKind kind) {
-    PurBall& ball = balls_[slot];
-    ball.kind = kind;
-    ball.body = KREasyBox2d::createStaticCircle(board_.physics.getWorld(), entryPoint(slot, 0), "GameLayer/red_1.png");
-    if (!ball.body) return;
-    ball.body->setOpacity(0);
-    ball.body->getBody()->SetEnabled(false);
-    ball.body->userData.bubbleScore = slot;
-    ball.bee = addAt(*ball.body, createArmature("ScoreBee"), ball.body->getContentCenter(), 0);
-    board_.layer.addChild(ball.body, BoardZ::kShooter);
+    purBallKinds_[slot] = kind;
+    BodySprite* body =
+        KREasyBox2d::createStaticCircle(board_.physics.getWorld(), entryPoint(slot, 0), "GameLayer/red_1.png");
+    purBallSprites_[slot] = body;
+    if (!body) return;
+    body->setOpacity(0);
+    body->getBody()->SetEnabled(false);
+    body->userData.bubbleScore = slot;
+    beeArmatures_[slot] = addAt(*body, createArmature("ScoreBee"), body->getContentCenter(), 0);
+    board_.layer.addChild(body, BoardZ::kShooter);
     applyKind(slot);
     doBallMoveActions(slot);
 }
 
 void PurBalls::doBallMoveActions(int slot) {
     Action* flight = sineOut(bezierTo(0.8f, entryPoint(slot, 1), entryPoint(slot, 2), entryPoint(slot, 3)));
-    balls_[slot].body->runAction(sequence(flight, call([this, slot] { ballMoveActionCallBack(slot); })));
+    purBallSprites_[slot]->runAction(sequence(flight, call([this, slot] { ballMoveActionCallBack(slot); })));
 }
 
 void PurBalls::ballMoveActionCallBack(int slot) {
-    BodySprite& body = *balls_[slot].body;
+    BodySprite& body = *purBallSprites_[slot];
     body.getBody()->SetEnabled(true);
-    if (body.userData.bodyName != lookOf(balls_[slot].kind).bodyName) applyKind(slot);
+    if (std::exchange(body.userData.toFlagIndex, None) != None) applyKind(slot);
 }
 
 void PurBalls::changePurBallAction(int slot, PurBallKind kind) {
-    balls_[slot].kind = kind;
-    if (!isFlyingIn(slot)) applyKind(slot);
+    purBallKinds_[slot] = kind;
+    if (isFlyingIn(slot)) {
+        purBallSprites_[slot]->userData.toFlagIndex = kind;
+    } else {
+        applyKind(slot);
+    }
 }
 
 void PurBalls::applyKind(int slot) {
-    const PurBall& ball = balls_[slot];
-    if (ball.body) ball.body->userData.bodyName = lookOf(ball.kind).bodyName;
-    if (ball.bee) ball.bee->playLoop(lookOf(ball.kind).wait);
+    const auto& look = lookOf(purBallKinds_[slot]);
+    if (BodySprite* body = purBallSprites_[slot]) body->userData.bodyName = look.bodyName;
+    if (Armature* bee = beeArmatures_[slot]) bee->playLoop(look.wait);
 }
 
 void PurBalls::doBullHitAction(int slot) {
-    const PurBall& ball = balls_[slot];
-    if (!ball.bee) return;
-    ball.bee->playOnce(lookOf(ball.kind).hit);
-    ball.bee->stopAllActions();
-    ball.bee->runAction(after(0.22f, [this, slot] { applyKind(slot); }));
+    Armature* bee = beeArmatures_[slot];
+    if (!bee) return;
+    bee->playOnce(lookOf(purBallKinds_[slot]).hit);
+    bee->stopAllActions();
+    bee->runAction(after(0.22f, [this, slot] { applyKind(slot); }));
 }

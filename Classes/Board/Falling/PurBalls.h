@@ -4,19 +4,16 @@
 #include <vector>
 
 #include "Board/BoardComponent.h"
+#include "Board/Falling/BodySprite.h"
+#include "Board/Falling/MyContactListener.h"
 #include "engine/core/Object.h"
-
-class BodySprite;
 
 namespace engine {
 class Armature;
 }
 
-/// In rising order: green and purple add points to a bubble that touches them, and yellow multiplies its barrel.
-enum class PurBallKind { None, Green, Purple, Yellow };
-
 /// The furballs that hover over the barrels. A combo brings them and makes them better; a miss sends them away.
-class PurBalls : public BoardComponent {
+class PurBalls : public BoardComponent, public MyContactDelegate {
 public:
     static constexpr int kSlotCount = 5;
 
@@ -28,17 +25,9 @@ public:
     int count(PurBallKind kind) const { return static_cast<int>(slotsOf(kind).size()); }
 
     /// A falling bubble has touched the one in this slot.
-    void doBullHitAction(int slot);
+    void doBullHitAction(int slot) override;
 
 private:
-    struct PurBall {
-        /// It takes effect when the ball has flown in.
-        PurBallKind kind = PurBallKind::None;
-        /// Null where the art is missing.
-        engine::RefPtr<BodySprite> body;
-        engine::RefPtr<engine::Armature> bee;
-    };
-
     std::vector<int> slotsOf(PurBallKind kind) const;
     bool isFlyingIn(int slot) const;
     void createRedPurBall(int slot, PurBallKind kind);
@@ -48,5 +37,9 @@ private:
     void changePurBallAction(int slot, PurBallKind kind);
     void applyKind(int slot);
 
-    std::array<PurBall, kSlotCount> balls_;
+    /// By slot. A kind counts at once; a ball that is still flying in shows it on arrival.
+    std::array<PurBallKind, kSlotCount> purBallKinds_{};
+    /// Null where the art is missing.
+    std::array<engine::RefPtr<BodySprite>, kSlotCount> purBallSprites_;
+    std::array<engine::RefPtr<engine::Armature>, kSlotCount> beeArmatures_;
 };
