@@ -59,28 +59,28 @@ Path Sight::follow(float angle, bool isFire) const {
         const FlightLine line(from, angle);
         if (followLeg(line, isFire, path)) return path;
 
-        const float crossing = from.x + (ceiling - from.y) / line.slope;
+        const float crossing = from.x + (ceiling - from.y) / line.flightSlope;
         if (!metrics_.isAtWall(crossing)) {
             if (firstCell_ == 0) path.cell = topCellNearest(crossing);
             return path;
         }
         const float wall = angle > 0 ? metrics_.rightWall : metrics_.leftWall;
-        from = {wall, from.y + line.slope * (wall - from.x)};
+        from = {wall, from.y + line.flightSlope * (wall - from.x)};
     }
     return path;
 }
 
 bool Sight::followLeg(const FlightLine& line, bool isFire, Path& path) const {
-    const float reach = metrics_.collisionDistance * std::hypot(line.slope, 1.0f);
-    for (const auto& [cell, centre] : line.slope < 0 ? leftwards_ : rightwards_) {
-        if (std::abs(line.slope * (centre.x - line.through.x) + line.through.y - centre.y) >= reach) continue;
+    const float reach = metrics_.collisionDistance * std::hypot(line.flightSlope, 1.0f);
+    for (const auto& [cell, centre] : line.flightSlope < 0 ? leftwards_ : rightwards_) {
+        if (std::abs(line.flightSlope * (centre.x - line.through.x) + line.through.y - centre.y) >= reach) continue;
         const BubbleModel& bubble = *at(cell);
         if (!bubble.hasChain() && (isFire || bubble.is(BubbleColor::Hollow))) {
             path.passed.push_back(cell);
             continue;
         }
         const float contact = line.contactAngle(centre, metrics_.collisionDistance);
-        path.cell = dealWithTouchIndex(*this, line.slope, cell, contact, true);
+        path.cell = dealWithTouchIndex(*this, line.flightSlope, cell, contact, true);
         return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #include "Board/Rules/ConnectivityTester.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace rules {
@@ -39,21 +40,26 @@ int getLineIndex(const std::vector<BubbleModel*>& cleared) {
 Connectivity findConnectBubbles(const Grid& grid, const std::vector<BubbleModel*>& cleared, bool hasClouds) {
     const int line = hasClouds ? 1 : getLineIndex(cleared);
     const int firstIndex = getFirstIndexOfLine(line);
-    const std::vector<BubbleModel*> bubbles = grid.getModels();
 
+    // What lies above the anchor line is taken to hang; the test runs on the rest.
     Connectivity result;
-    for (BubbleModel* bubble : bubbles) {
-        if (bubble->index < firstIndex) result.hanging.push_back(bubble);
-    }
-    for (int cell = firstIndex; cell < getFirstIndexOfLine(line + 1); ++cell) {
-        if (BubbleModel* anchor = grid.at(cell)) detectBubble(grid, *anchor, firstIndex, result.hanging);
-    }
-    for (BubbleModel* bubble : bubbles) {
-        if (hasClouds && bubble->is(BubbleColor::Cloud)) detectBubble(grid, *bubble, firstIndex, result.hanging);
+    std::vector<BubbleModel*> usableBubbles;
+    for (BubbleModel* bubble : grid.getModels()) {
+        (bubble->index < firstIndex ? result.hanging : usableBubbles).push_back(bubble);
     }
 
-    for (BubbleModel* bubble : bubbles) {
-        if (bubble->index < firstIndex || bubble->isFound || bubble->isClear) continue;
+    std::vector<BubbleModel*> topBubbles;
+    for (int cell = firstIndex; cell < getFirstIndexOfLine(line + 1); ++cell) {
+        if (BubbleModel* anchor = grid.at(cell)) topBubbles.push_back(anchor);
+    }
+    if (hasClouds) {
+        std::ranges::copy_if(usableBubbles, std::back_inserter(topBubbles),
+                             [](const BubbleModel* bubble) { return bubble->is(BubbleColor::Cloud); });
+    }
+    for (BubbleModel* anchor : topBubbles) detectBubble(grid, *anchor, firstIndex, result.hanging);
+
+    for (BubbleModel* bubble : usableBubbles) {
+        if (bubble->isFound || bubble->isClear) continue;
         bubble->bubbleState = BubbleState::Leaving;
         bubble->bubbleAction = BubbleAction::Drop;
         result.dropping.push_back(bubble);

@@ -39,7 +39,7 @@ public:
 
     /// Goes from the bottom up, and along each row the way the shot does. Returns the cell that a fire shot stops in.
     std::optional<int> run() {
-        if (line_.slope < 0) {
+        if (line_.flightSlope < 0) {
             for (int cell = view_.grid.getIndexOfLastBubble(); cell >= 0 && examine(cell) == Outcome::GoOn;) --cell;
             return fireLanding_;
         }
@@ -75,7 +75,8 @@ private:
         if (isHollow) return knockOff(cell);
 
         const float angle = line_.contactAngle(centre, metrics_.collisionDistance);
-        shot_.toBeTouchIndex = dealWithTouchIndex(view_.grid, line_.slope, cell, angle, shot_.toBeTouchIndex >= 0);
+        shot_.toBeTouchIndex =
+            dealWithTouchIndex(view_.grid, line_.flightSlope, cell, angle, shot_.toBeTouchIndex >= 0);
         shot_.magicalTouchIndex = cell;
         return Outcome::Done;
     }
@@ -125,7 +126,7 @@ int findTop(const FlightLine& line, const BoardView& view) {
     }
 
     // A fast shot can jump past every cell; it goes back to where it crossed the row.
-    const float crossing = line.through.x + (view.centreOnPage(0).y - line.through.y) / line.slope;
+    const float crossing = line.through.x + (view.centreOnPage(0).y - line.through.y) / line.flightSlope;
     const auto rank = [&](int cell) {
         const float gap = std::abs(view.centreOnPage(cell).x - crossing);
         return std::tuple(view.grid.at(cell) || gap > metrics.snapDistance, gap);
@@ -150,10 +151,11 @@ std::optional<int> stepFlight(Flight& flight, BubbleModel& shot, const BoardView
     const BoardMetrics& metrics = view.metrics;
     const Vec2 lastPosition = flight.position;
     const double length = static_cast<double>(metrics.flightSpeed) * (dt >= kSlowFrame ? kFrameTime : dt);
-    flight.position = {static_cast<float>(lastPosition.x + std::sin(radians(flight.direction)) * length),
-                       static_cast<float>(lastPosition.y + std::cos(radians(flight.direction)) * length)};
-    shot.isHitLeftWall |= flight.position.x <= metrics.leftWall;
-    shot.isHitRightWall |= flight.position.x >= metrics.rightWall;
+    const Vec2 nextPosition{static_cast<float>(lastPosition.x + std::sin(radians(flight.direction)) * length),
+                            static_cast<float>(lastPosition.y + std::cos(radians(flight.direction)) * length)};
+    shot.isHitLeftWall |= nextPosition.x <= metrics.leftWall;
+    shot.isHitRightWall |= nextPosition.x >= metrics.rightWall;
+    flight.position = nextPosition;
 
     const int bounces = rebound(flight, metrics);
     const FlightLine line(flight.position, flight.direction);

@@ -39,15 +39,15 @@ double radians(double degrees) {
 }
 
 FlightLine::FlightLine(Vec2 through, float direction)
-    : through(through), heading(90 - direction), slope(std::tan(static_cast<float>(radians(heading)))) {}
+    : through(through), heading(90 - direction), flightSlope(std::tan(static_cast<float>(radians(heading)))) {}
 
 float FlightLine::distanceTo(Vec2 point) const {
-    return (slope * (point.x - through.x) + through.y - point.y) / std::sqrt(slope * slope + 1);
+    return (flightSlope * (point.x - through.x) + through.y - point.y) / std::sqrt(flightSlope * flightSlope + 1);
 }
 
 float FlightLine::contactAngle(Vec2 centre, float collisionDistance) const {
     const double offset = std::asin(distanceTo(centre) / collisionDistance) * 180 / pi;
-    return static_cast<float>(slope > 0 ? heading - offset : heading + offset);
+    return static_cast<float>(flightSlope > 0 ? heading - offset : heading + offset);
 }
 
 } // namespace rules

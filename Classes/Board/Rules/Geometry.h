@@ -77,7 +77,7 @@ struct FlightLine {
     /// Degrees counter-clockwise from the x axis.
     float heading;
     /// Hugely negative, not infinite, for a line straight up.
-    float slope;
+    float flightSlope;
 };
 
 } // namespace rules

@@ -23,8 +23,8 @@ struct Candidate {
 std::vector<Candidate> findCandidates(const BoardView& view, float angle) {
     const BoardMetrics& metrics = view.metrics;
     const FlightLine aim(metrics.pivot, angle);
-    const float wall = aim.slope > 0 ? metrics.rightWall : metrics.leftWall;
-    const FlightLine mirrored({wall, metrics.pivot.y + aim.slope * (wall - metrics.pivot.x)}, -angle);
+    const float wall = aim.flightSlope > 0 ? metrics.rightWall : metrics.leftWall;
+    const FlightLine mirrored({wall, metrics.pivot.y + aim.flightSlope * (wall - metrics.pivot.x)}, -angle);
     const auto isNearAim = [&](Vec2 centre) {
         return std::min(std::abs(aim.distanceTo(centre)), std::abs(mirrored.distanceTo(centre))) <=
                metrics.snapDistance;
@@ -56,7 +56,8 @@ std::optional<Prediction> calculatorPointWithBubble(const BoardView& view, const
         if (distance(line.through, centre) >= metrics.snapDistance) continue;
         if (!bubble) return Prediction{cell, cell};
         const float contact = line.contactAngle(centre, metrics.collisionDistance);
-        return Prediction{dealWithTouchIndex(view.grid, line.slope, cell, contact, true), cell, bubble->bubbleColor};
+        return Prediction{dealWithTouchIndex(view.grid, line.flightSlope, cell, contact, true), cell,
+                          bubble->bubbleColor};
     }
     return std::nullopt;
 }
