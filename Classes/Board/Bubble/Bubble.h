@@ -125,6 +125,8 @@ private:
     bool initWithColorAndProps(BubbleColor color, BubbleProps props, int iceLevel);
     void attachNode(Attachment slot, engine::Node* node, int zOrder);
     void addFogSprite();
+    /// The swirl fades out and goes.
+    void removeFogActionSprite();
 
     bool isHiddenForGood_ = false;
 };

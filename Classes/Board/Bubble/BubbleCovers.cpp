@@ -101,13 +101,17 @@ void Bubble::addFogSprite() {
 
 bool Bubble::removeFogSprite() {
     if (!has(BubbleProps::Fog) && !getAttachment(Attachment::Fog)) return false;
+    removeFogActionSprite();
+    detach(Attachment::Fog);
+    if (has(BubbleProps::Fog)) bubbleProps = BubbleProps::None;
+    return true;
+}
+
+void Bubble::removeFogActionSprite() {
     if (Node* swirl = getAttachment(Attachment::MovingFog)) {
         swirl->stopAllActions();
         swirl->runAction(sequence(fadeOut(0.2f), removeSelf()));
     }
-    detach(Attachment::Fog);
-    if (has(BubbleProps::Fog)) bubbleProps = BubbleProps::None;
-    return true;
 }
 
 void Bubble::doFogScale() {

@@ -4,9 +4,13 @@
 #include "Board/Visuals/Effects.h"
 
 void Fog::doFogAction(int index) {
-    for (Bubble* neighbour : board_.grid.neighboursOf(index)) {
-        if (neighbour->has(BubbleProps::Fog)) removeFog(*neighbour);
-    }
+    for (Bubble* fogged : checkFogBubbls(index)) removeFog(*fogged);
+}
+
+engine::Vector<Bubble> Fog::checkFogBubbls(int index) const {
+    engine::Vector<Bubble> fogged = board_.grid.neighboursOf(index);
+    std::erase_if(fogged, [](const Bubble* neighbour) { return !neighbour->has(BubbleProps::Fog); });
+    return fogged;
 }
 
 bool Fog::removeFog(Bubble& bubble) {

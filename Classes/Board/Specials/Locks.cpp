@@ -59,6 +59,10 @@ void Locks::doRemoveLockAction(Bubble& bubble, int steps) {
 }
 
 void Locks::doLockBombAction(Bubble& bubble) {
-    playClip({"LockPropBomb", "LockPropBomb", 1}, board_.layer, board_.page.screenPositionOf(bubble), BoardZ::kFront);
+    playLockBombEffect(board_.page.screenPositionOf(bubble));
     bubble.removeLockSprite();
+}
+
+void Locks::playLockBombEffect(engine::Point position) {
+    playClip({"LockPropBomb", "LockPropBomb", 1}, board_.layer, position, BoardZ::kFront);
 }

@@ -18,4 +18,6 @@ private:
     /// The bubble in a cell, or the one that is about to drop from it.
     Bubble* findLink(int cell) const;
     void doLockBombAction(Bubble& bubble);
+    /// The burst of a lock piece, at a point of the screen.
+    void playLockBombEffect(engine::Point position);
 };
