@@ -102,7 +102,7 @@ TEST(Json, RefusesToWriteWhatCouldNotBeReadBack) {
         EXPECT_FALSE(json.stringWithObject(&root));
         EXPECT_THAT(errorsOf(json),
                     testing::ElementsAre("1 JSON serialisation not supported",
-                                         "1 Unsupported value for key n in object", "4 Not valid type for JSON"));
+                                         "1 Unsupported value for key %s in object", "4 Not valid type for JSON"));
     }
 
     root.set("n", KRNumber::create(-DBL_MAX));

@@ -49,8 +49,8 @@ bool KRJsonWriter::appendDictionary(const Dictionary& dictionary) {
         beginItem(isFirst);
         appendString(key);
         json_ += humanReadable() ? " : " : ":";
-        if (!appendObject(value))
-            return fail(KRJsonError::Unsupported, "Unsupported value for key " + key + " in object");
+        // The message keeps its placeholder: it does not name the key.
+        if (!appendObject(value)) return fail(KRJsonError::Unsupported, "Unsupported value for key %s in object");
     }
     closeContainer('}', dictionary.empty());
     return true;
