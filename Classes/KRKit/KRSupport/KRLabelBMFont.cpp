@@ -145,8 +145,9 @@ void KRLabelBMFont::reportMissingGlyphs() const {
     if (!font_) return;
     for (const char32_t character : laidOutText_) {
         if (character == '\n' || font_->findGlyph(character)) continue;
-        log("createFontChars : KRLabelBMFont: Attempted to use character not defined in this bitmap: %d",
-            static_cast<int>(character));
+        const std::string message = format("KRLabelBMFont: Attempted to use character not defined in this bitmap: %d",
+                                           static_cast<int>(character));
+        log("%s : %s", "createFontChars", message.c_str());
         reportMissing("glyph", toUtf8(character) + " in " + fontFile_);
     }
 }
