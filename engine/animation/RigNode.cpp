@@ -18,8 +18,8 @@ constexpr double kEndTolerance = 1e-4;
 
 RigNode::RigNode(RigData* data) : data_(data) {
     setAnchorPoint(kAnchorCenter);
-    setCascadeOpacity(true);
-    setCascadeColor(true);
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
     placeParts(data->getRig(), getPose(), placed_);
 }
 

@@ -28,8 +28,8 @@ Menu::Menu(const std::vector<MenuItem*>& items) {
     Layer::setTouchPriority(kTouchPriority);
     Layer::setTouchEnabled(true);
     Node::setPosition(winSize().center());
-    setCascadeOpacity(true);
-    setCascadeColor(true);
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
     initWithArray(items);
 }
 

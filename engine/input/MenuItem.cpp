@@ -14,8 +14,8 @@ constexpr Color3 kDisabledLabelColor{126, 126, 126};
 
 MenuItem::MenuItem(Callback callback) : callback_(std::move(callback)) {
     Node::setAnchorPoint(kAnchorCenter);
-    setCascadeOpacity(true);
-    setCascadeColor(true);
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
 }
 
 void MenuItem::activate() {

@@ -85,8 +85,10 @@ public:
     Color3 getColor() const { return color_; }
     virtual void setColor(Color3 tint) { color_ = tint; }
     /// Whether opacity, or tint, also reaches the children.
-    void setCascadeOpacity(bool cascade) { cascadeOpacity_ = cascade; }
-    void setCascadeColor(bool cascade) { cascadeColor_ = cascade; }
+    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+    void setCascadeOpacityEnabled(bool cascade) { cascadeOpacity_ = cascade; }
+    bool isCascadeColorEnabled() const { return cascadeColor_; }
+    void setCascadeColorEnabled(bool cascade) { cascadeColor_ = cascade; }
     /// What to draw with: the node's own value and that which cascades down to it.
     std::uint8_t getDisplayedOpacity() const;
     Color3 getDisplayedColor() const;

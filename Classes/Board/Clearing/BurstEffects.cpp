@@ -44,7 +44,7 @@ void BurstEffects::showScore(const Bubble& bubble, int scoreBase, Point position
 void BurstEffects::showComboBadge(Point position) {
     Sprite* badge = addSprite(board_.layer, "GameLayer/combo.png", position, BoardZ::kFront);
     if (!badge) return;
-    badge->setCascadeOpacity(true);
+    badge->setCascadeOpacityEnabled(true);
     Node* times = addAt(*badge, createComboLabel(board_.combo.getComboTimes()), {badge->getContentCenter().x, 0}, 0);
     if (times) times->setAnchorPoint({0.5f, 1});
     floatAway(*badge, {0, 1, 1.3f});

@@ -17,7 +17,7 @@ Sprite* orEmpty(Sprite* sprite) {
 
 Sprite* captionedPlate(const std::string& plate, const std::string& caption, float raise) {
     Sprite* sprite = picture(plate);
-    sprite->setCascadeOpacity(true);
+    sprite->setCascadeOpacityEnabled(true);
     putCentered(sprite, caption, raise)->setTag(kCaptionTag);
     return sprite;
 }

@@ -24,7 +24,7 @@ Point aboveMiddle(float phone, float tablet) {
 }
 
 void reveal(Node* node, float wait, float seconds) {
-    node->setCascadeOpacity(true);
+    node->setCascadeOpacityEnabled(true);
     node->setVisible(false);
     node->setOpacity(0);
     node->runAction(sequence(delay(wait), show(), fadeTo(seconds, 255)));

@@ -31,7 +31,7 @@ constexpr std::pair<BubbleColor, const char*> kColorNames[] = {
 /// A name on a dark tab, which reads on any cover.
 Sprite* createNameTag(const std::string& name) {
     Sprite* tag = ui::picture("Editor/name_tag.png");
-    tag->setCascadeOpacity(true);
+    tag->setCascadeOpacityEnabled(true);
     auto* label = ui::put(tag, SystemLabel::create(name, "Aril", px(kLabelSize)), tag->getContentCenter());
     label->setScale(std::min(1.0f, tag->getContentSize().width / label->getContentSize().width));
     return tag;

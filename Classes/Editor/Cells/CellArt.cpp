@@ -51,7 +51,7 @@ void addRocketSprite(Sprite* image, BubbleColor kind) {
 
 Sprite* createFog() {
     Sprite* fog = ui::picture(named("bubble_fog"));
-    fog->setCascadeOpacity(true);
+    fog->setCascadeOpacityEnabled(true);
     if (auto* billows =
             AnimationUtil::createAnimationWithFameNameAndFrameNum("BubbleLayer/fog_", kFogFrames, kFogFrameSeconds)) {
         ui::putCentered(fog, named("fog_1"), 0, -1)->runAction(actions::repeatForever(actions::animate(billows)));
@@ -70,7 +70,7 @@ std::string getSpriteFrameWithColor(BubbleColor kind) {
 
 Sprite* createImage(BubbleColor kind) {
     Sprite* image = ui::picture(getSpriteFrameWithColor(kind));
-    image->setCascadeOpacity(true);
+    image->setCascadeOpacityEnabled(true);
     if (kind == BubbleColor::ThreeMoreShots) addBubbleSprite(image);
     if (kind == BubbleColor::Bomb) addBombAnimation(image);
     if (kind == kLimitFog) ui::putCentered(image, named("limit_3"));

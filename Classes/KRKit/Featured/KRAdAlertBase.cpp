@@ -50,7 +50,7 @@ bool KRAdAlertBase::init() {
     backgroundScale_ = background_->getScaleX();
     background_->setAnchorPoint({0, 0});
     background_->setPosition({0, 0});
-    background_->setCascadeOpacity(true);
+    background_->setCascadeOpacityEnabled(true);
 
     container_ = Node::create();
     const Size size = background_->getContentSize();

@@ -58,7 +58,7 @@ bool KRAlertBase::init() {
     contentNode_ = Node::create();
     contentNode_->setAnchorPoint(kAnchorCenter);
     contentNode_->setPosition(winSize().center());
-    contentNode_->setCascadeOpacity(true);
+    contentNode_->setCascadeOpacityEnabled(true);
     addChild(contentNode_);
 
     background_ = getBGSprite();

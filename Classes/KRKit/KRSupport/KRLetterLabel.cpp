@@ -10,8 +10,8 @@ KRLetterLabel::KRLetterLabel() : letters_(Node::create()) {
     Node::setAnchorPoint(kAnchorCenter);
     addChild(letters_);
     for (Node* node : {static_cast<Node*>(this), letters_.get()}) {
-        node->setCascadeOpacity(true);
-        node->setCascadeColor(true);
+        node->setCascadeOpacityEnabled(true);
+        node->setCascadeColorEnabled(true);
     }
 }
 

@@ -11,7 +11,7 @@ using namespace korvane;
 namespace {
 
 void cascadeOpacity(Node* node) {
-    node->setCascadeOpacity(true);
+    node->setCascadeOpacityEnabled(true);
     for (const auto& child : node->getChildren()) cascadeOpacity(child);
 }
 

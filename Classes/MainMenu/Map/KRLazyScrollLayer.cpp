@@ -141,7 +141,7 @@ Sprite* KRLazyScrollLayer::makeClouds() {
 Sprite* KRLazyScrollLayer::makeCover(Side side) {
     const bool above = side == Side::Above;
     Sprite* cover = makeClouds();
-    cover->setCascadeOpacity(true);
+    cover->setCascadeOpacityEnabled(true);
     cover->setRotation(above ? 180 : 0);
     const Size view = getBoundSize();
     const float inset = cover->getContentSize().height * cover->getScale() / 2 - resNumber(70, 0);

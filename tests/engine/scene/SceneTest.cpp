@@ -125,10 +125,10 @@ TEST(Node, OpacityReachesChildrenOnlyWhereSwitchedOn) {
     top->addChild(middle);
     middle->addChild(leaf);
     top->setOpacity(51);
-    top->setCascadeOpacity(true);
+    top->setCascadeOpacityEnabled(true);
     EXPECT_EQ(middle->getDisplayedOpacity(), 51);
     EXPECT_EQ(leaf->getDisplayedOpacity(), 255);
-    middle->setCascadeOpacity(true);
+    middle->setCascadeOpacityEnabled(true);
     EXPECT_EQ(leaf->getDisplayedOpacity(), 51);
 }
 
