@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Board/Shooter/LinePointSprite.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputDispatcher.h"
 #include "tests/Board/BoardStage.h"
@@ -116,3 +117,28 @@ TEST(Aim, OnlyAReleaseAboveTheShooterShootsAndACancelCountsAsOne) {
 }
 
 } // namespace
+
+TEST(Aim, GuideDotsHideAboveTheStopAndStartAgainAtTheFoot) {
+    BoardStage stage;
+    stage.start({"#"});
+    const RefPtr<Node> arrow = Node::create();
+    arrow->setPosition({stage.board().metrics.pivot.x, stage.board().metrics.pivot.y});
+    auto* dot = make<LinePointSprite>(stage.board().metrics, Point{0, 0});
+    arrow->addChild(dot);
+    dot->setBeginPoint({0, 0});
+    dot->setEndPoint({0, 100});
+    dot->setSpeed(100);
+    dot->setDisablePoint(Point{0, 50});
+    dot->setDirection(1);
+
+    const struct {
+        float seconds;
+        float height;
+        bool isVisible;
+    } steps[] = {{0.4f, 40, true}, {0.2f, 60, false}, {0.5f, 10, true}};
+    for (const auto& [seconds, height, isVisible] : steps) {
+        dot->update(seconds);
+        EXPECT_NEAR(dot->getPositionY(), height, 1e-3) << seconds;
+        EXPECT_EQ(dot->isVisible(), isVisible) << height;
+    }
+}

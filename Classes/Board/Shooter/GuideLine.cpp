@@ -37,9 +37,13 @@ Node& GuideLine::arrow() {
     directionArrow_->setContentSize({width, width * metrics.dotCount});
     directionArrow_->setAnchorPoint({0.5f, 0});
     directionArrow_->setVisible(false);
-    for (int dot = 0; dot < metrics.dotCount; ++dot) {
-        linePointSprites_.push_back(make<LinePointSprite>(metrics, Point{width / 2, dot * metrics.dotSpacing}));
-        directionArrow_->addChild(linePointSprites_.back());
+    const float top = static_cast<float>(metrics.dotSpacing * metrics.dotCount);
+    for (int index = 0; index < metrics.dotCount; ++index) {
+        auto* dot = make<LinePointSprite>(metrics, Point{width / 2, static_cast<float>(index * metrics.dotSpacing)});
+        dot->setBeginPoint({width / 2, 0});
+        dot->setEndPoint({width / 2, top});
+        linePointSprites_.push_back(dot);
+        directionArrow_->addChild(dot);
     }
     return *directionArrow_;
 }
@@ -51,9 +55,12 @@ void GuideLine::changeDirectLineSprite(bool show, float angle) {
         prediction_ = rules::checkWhetherPointTouchBubble(board_.view(), angle, isLongLine_);
         if (ready) ready->doDirectParticleAction(angle);
         SpriteFrame* frame = SpriteFrameCache::shared().get(dotFrameFor(ready));
+        std::optional<Point> stop;
+        if (prediction_.stopHeight) stop = arrow().convertToNodeSpace({0, *prediction_.stopHeight});
         for (LinePointSprite* dot : linePointSprites_) {
             dot->setSpriteFrame(frame);
-            dot->follow(angle, prediction_.stopHeight);
+            dot->setDisablePoint(stop);
+            dot->setDirection(angle);
         }
     } else {
         prediction_ = {};

@@ -11,23 +11,28 @@ LinePointSprite::LinePointSprite(const rules::BoardMetrics& metrics, Point home)
     resetLinePointSprite();
 }
 
-void LinePointSprite::follow(float direction, std::optional<float> stopHeight) {
+void LinePointSprite::setDisablePoint(std::optional<Point> point) {
+    disablePoint_ = point;
+    place();
+}
+
+void LinePointSprite::setDirection(float direction) {
     direction_ = direction;
-    stopHeight_ = stopHeight;
     place();
 }
 
 void LinePointSprite::resetLinePointSprite() {
     running_ = home_;
     direction_ = 0;
-    stopHeight_.reset();
+    disablePoint_.reset();
     setPosition(home_);
     setVisible(true);
 }
 
 void LinePointSprite::update(float dt) {
-    if (direction_ == 0) return;
-    running_.y = std::fmod(running_.y + dt * speed_, static_cast<float>(metrics_.dotSpacing * metrics_.dotCount));
+    const float column = endPoint_.y - beginPoint_.y;
+    if (direction_ == 0 || column <= 0) return;
+    running_.y = beginPoint_.y + std::fmod(running_.y - beginPoint_.y + dt * speed_, column);
     place();
 }
 
@@ -36,5 +41,5 @@ void LinePointSprite::place() {
     Point onScreen = arrow.convertToWorldSpace(running_);
     if (metrics_.isAtWall(onScreen.x)) onScreen.x = metrics_.mirrorAtWall(onScreen.x);
     setPosition(arrow.convertToNodeSpace(onScreen));
-    setVisible(!stopHeight_ || onScreen.y < *stopHeight_);
+    setVisible(!disablePoint_ || onScreen.y < arrow.convertToWorldSpace(*disablePoint_).y);
 }
