@@ -29,16 +29,20 @@ void LevelFlow::checkOverAfterBubbleAdd(int bursting) {
 }
 
 void LevelFlow::update() {
-    if (failure_ == Failure::Settling && hasEverythingFallen() && !isEffectRunning() &&
+    if (getIsTheLastOneBubble() && hasEverythingFallen() && !isEffectRunning() &&
         !board_.animals.getIsEndNoChnageShotBubble()) {
         failure_ = Failure::Reported;
         board_.shooter.removeBubbles();
         board_.runLater(0.25f, [this] { addFailedCallBack(); });
     }
-    if (ending_ == Ending::Settling && hasEverythingFallen() && !board_.spareShots.isFiring()) {
+    if (isNoOnBubblesDone() && hasEverythingFallen() && !getIsDoWhenNoOnBubbles()) {
         ending_ = Ending::Reported;
         board_.runLater(0.15f, [this] { gameOverCallBack(); });
     }
+}
+
+bool LevelFlow::getIsDoWhenNoOnBubbles() const {
+    return board_.spareShots.isFiring();
 }
 
 bool LevelFlow::isEffectRunning() const {

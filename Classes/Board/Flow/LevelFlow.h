@@ -40,6 +40,13 @@ private:
     enum class Ending { None, Pending, Settling, Reported };
     enum class Failure { None, Settling, Reported };
 
+    /// A loss that waits for the board to settle before it is reported.
+    bool getIsTheLastOneBubble() const { return failure_ == Failure::Settling; }
+    /// The board-cleared sequence has run, and the win waits for everything to come to rest.
+    bool isNoOnBubblesDone() const { return ending_ == Ending::Settling; }
+    /// Spare shots are still being fired after the board was cleared.
+    bool getIsDoWhenNoOnBubbles() const;
+
     void dropEverything();
     /// Anything that may yet clear a bubble or bring a shot.
     bool isEffectRunning() const;
