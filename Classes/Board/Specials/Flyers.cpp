@@ -93,7 +93,7 @@ std::vector<int> Flyers::getCanFlyToIndexArray(BubbleColor kind) const {
 }
 
 std::vector<int> Flyers::findReachableCells() const {
-    const int lastLine = rules::getLineNumberWithIndex(lastBubbleIndex_);
+    const int lastLine = getLastLineNumber();
     const int firstCell = rules::getFirstIndexOfLine(std::max(1, lastLine - board_.metrics.visibleRows()));
     std::set<int> free;
     for (int cell = firstCell; cell <= lastBubbleIndex_; ++cell) {
@@ -198,7 +198,7 @@ void Flyers::checkBubbleToDoWait() {
 void Flyers::waitAnimationEnd(Bubble& flyer) {
     if (!std::exchange(flyer.isDoingWaitAnimation, false)) return;
     FlyDragon::doSkarnelStaticAnimation(flyer);
-    idling_.remove(flyer);
+    lessWaitFlyNumber(flyer);
 }
 
 void Flyers::stopFlyBubbleAniamtion() {

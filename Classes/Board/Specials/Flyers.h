@@ -4,6 +4,7 @@
 
 #include "Board/BoardComponent.h"
 #include "Board/Grid/BubbleSet.h"
+#include "Board/Rules/Cells.h"
 
 /// A bubble that carries a small dragon does not drop: it is held back until the shot has settled, and then flies to a
 /// free cell, which it takes on the grid as it sets off.
@@ -27,7 +28,9 @@ public:
 
     /// Those that are held back.
     const BubbleSet& getDropFlyBubbles() const { return dropFlyBubbles_; }
-    bool isUnderWay() const { return !dropFlyBubbles_.empty() || !flying_.empty(); }
+    bool isUnderWay() const { return !dropFlyBubbles_.empty() || getDropFlyNumber() != 0; }
+    /// How many are flying to their cells.
+    int getDropFlyNumber() const { return flying_.size(); }
     /// How many play their idle animation.
     int getWaitFlyNumber() const { return idling_.size(); }
 
@@ -43,6 +46,10 @@ private:
     void doBubbleFlyAction(Bubble& flyer, int cell);
     void flyToIndexFinished(Bubble& flyer);
     void endFlight(Bubble& flyer);
+    /// It no longer counts as idling.
+    void lessWaitFlyNumber(Bubble& flyer) { idling_.remove(flyer); }
+    /// The line of the lowest bubble as it was when the flock set off.
+    int getLastLineNumber() const { return rules::getLineNumberWithIndex(lastBubbleIndex_); }
 
     BubbleSet dropFlyBubbles_;
     BubbleSet flying_;

@@ -61,21 +61,22 @@ void Quimbs::quimbsBomb(Bubble& quimbs) {
 
 void Quimbs::doQuimbsFlyAction(Bubble& quimbs) {
     const Point start = board_.page.toScreen(board_.page.centreOf(quimbs.index));
-    Vector<QuimbsMole> moles;
+    Vector<QuimbsMole> quimbsMoles;
     for (int number = 0; number < kMoleCount; ++number) {
         QuimbsMole* mole = addAt(board_.layer, QuimbsMole::create(), start, BoardZ::kFront);
         mole->setQuimbsBubbleIndex(quimbs.index);
         mole->runAction(scatter(start, board_.metrics.diameter));
-        moles.push_back(mole);
+        quimbsMoles.push_back(mole);
         // Counted by the mole, so that the end waits for the last of them.
         addQuimbsBombNumber();
     }
-    board_.runLater(kScatterTime, [this, moles, source = RefPtr(&quimbs)] { quimbsMoleBeginFly(*source, moles); });
+    board_.runLater(kScatterTime,
+                    [this, quimbsMoles, source = RefPtr(&quimbs)] { quimbsMoleBeginFly(*source, quimbsMoles); });
 }
 
-void Quimbs::quimbsMoleBeginFly(Bubble& quimbs, const Vector<QuimbsMole>& moles) {
+void Quimbs::quimbsMoleBeginFly(Bubble& quimbs, const Vector<QuimbsMole>& quimbsMoles) {
     int number = 0;
-    for (QuimbsMole* mole : moles) {
+    for (QuimbsMole* mole : quimbsMoles) {
         if (const Bubble* target = claimTarget()) {
             flyTo(*mole, target->index, number, quimbs);
         } else {

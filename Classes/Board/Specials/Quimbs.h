@@ -26,7 +26,7 @@ public:
 
 private:
     void doQuimbsFlyAction(Bubble& quimbs);
-    void quimbsMoleBeginFly(Bubble& quimbs, const engine::Vector<QuimbsMole>& moles);
+    void quimbsMoleBeginFly(Bubble& quimbs, const engine::Vector<QuimbsMole>& quimbsMoles);
     /// Draws a bubble that no mole is after yet, special ones first, and claims it with its group. Null without one.
     Bubble* claimTarget();
     void flyTo(QuimbsMole& mole, int cell, int number, Bubble& quimbs);
