@@ -4,6 +4,7 @@
 
 #include "Board/Board.h"
 #include "KRKit/Util/KRRandomHelper.h"
+#include "engine/core/Random.h"
 
 using engine::contains;
 using korvane::KRRandomHelper;
@@ -57,7 +58,8 @@ BubbleColor ColorDraw::randomColor() {
         rules::shrinkBand(bubbleData_, band.keyColor);
         return band.keyColor;
     }
-    return bubbleColors_[KRRandomHelper::randomInt(count)];
+    // Scaled from the generator's range, in double precision so that the last colour is never passed.
+    return bubbleColors_[static_cast<int>(static_cast<double>(engine::Random::shared().lrand48()) * 0x1p-31 * count)];
 }
 
 BubbleColor ColorDraw::drawOtherColor(BubbleColor unwanted) const {
