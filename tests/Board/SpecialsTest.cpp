@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/Armature.h"
 #include "tests/Board/BoardStage.h"
 
 using test::BoardRows;
@@ -165,6 +166,44 @@ TEST(Specials, ABlackHoleSwallowsOneShotAndExplodesOnTheNext) {
     stage.play(Red, 16);
     EXPECT_EQ(stage.rows(), BoardRows{"B . . Y"});
     EXPECT_EQ(stage.reports.score, 3 * 15);
+}
+
+TEST(Specials, AReadyBlackHoleStandsStillWhileItsFaceIsClosed) {
+    BoardStage stage;
+    test::TestPackage{}.write("GameAnimation/BlackHole/BlackHole.ExportJson",
+                              R"({"sheets": [], "parts": {}, "animations": {
+        "HoleWait": {"loop": true, "length": 1}, "HoleReady": {"loop": true, "length": 1}, "HoleBomb": {"length": 1}}})");
+    stage.start({"B . . . . Ho"});
+    const Bubble* hole = stage.board().grid.at(5);
+    const auto* swirl = hole->getAttachment<engine::Armature>(Attachment::KindArmature);
+    ASSERT_NE(swirl, nullptr);
+    EXPECT_EQ(swirl->getCurrentAnimation(), "HoleWait");
+
+    // The shot that the hole swallows also closes its face.
+    stage.play(Red, 16);
+    EXPECT_EQ(stage.rows(), BoardRows{"B . . . . Hc"});
+    EXPECT_EQ(swirl->getCurrentAnimation(), "HoleReady");
+    EXPECT_FALSE(swirl->isPlaying());
+
+    stage.play(Red, 11);
+    EXPECT_EQ(stage.rows(), (BoardRows{"B . . . . Ho", " R"}));
+    EXPECT_EQ(swirl->getCurrentAnimation(), "HoleReady");
+    EXPECT_TRUE(swirl->isPlaying());
+}
+
+TEST(Specials, ADoubleColourBubbleThatLosesAHalfFadesInFromTransparent) {
+    BoardStage stage;
+    stage.start({"B . . . . DRB R"});
+    stage.load(Red);
+    stage.shootAt(16);
+    const Bubble* bubble = stage.board().grid.at(5);
+    for (int frames = 0; frames < 120 && bubble->bubbleColor == DoubleColor; ++frames) stage.step();
+    EXPECT_EQ(bubble->bubbleColor, Blue);
+    EXPECT_EQ(bubble->getOpacity(), 0);
+    stage.wait(0.23f);
+    EXPECT_NEAR(bubble->getOpacity(), 128, 10);
+    stage.wait(0.25f);
+    EXPECT_EQ(bubble->getOpacity(), 255);
 }
 
 TEST(Specials, PaintTurnsTheReadyBubbleIntoAColourBooster) {

@@ -63,8 +63,6 @@ bool Landing::fallIntoBlackHole() {
     shot_.runAction(sequence(spawn(scaleTo(0.25f, 0), moveTo(0.25f, hole->getPosition())), removeSelf()));
     if (shot_.isPassedThrough) board_.clearing.dropLoose(shot_);
     if (hole->blackHoleLevel == BlackHoleLevel::New) {
-        hole->blackHoleLevel = BlackHoleLevel::Ready;
-        playEffect(Sfx::BlackHoleIn);
         board_.blackHoles.doBlackHoleLevel1Action(*hole);
         board_.shot.doBubbleAddAction(shot_);
     } else {

@@ -8,7 +8,16 @@
 using namespace engine;
 using namespace engine::actions;
 
+namespace {
+
+Armature* swirlOf(const Bubble& hole) {
+    return hole.getAttachment<Armature>(Attachment::KindArmature);
+}
+
+} // namespace
+
 void BlackHoles::createBlackHoleArmature(Bubble& hole) {
+    if (Armature* swirl = swirlOf(hole)) return swirl->setVisible(true);
     hole.attachKindLoop("BlackHole", "HoleWait", 1);
 }
 
@@ -17,7 +26,17 @@ Bubble* BlackHoles::checkWhetherHitBlackHole(int index) const {
 }
 
 void BlackHoles::doBlackHoleLevel1Action(Bubble& hole) {
-    if (auto* swirl = hole.getAttachment<Armature>(Attachment::KindArmature)) swirl->playLoop("HoleReady");
+    hole.blackHoleLevel = BlackHoleLevel::Ready;
+    playEffect(Sfx::BlackHoleIn);
+    playReadyAction(hole);
+}
+
+void BlackHoles::playReadyAction(Bubble& hole) {
+    if (Armature* swirl = swirlOf(hole)) swirl->playLoop("HoleReady");
+}
+
+void BlackHoles::stopReadyAction(Bubble& hole) {
+    if (Armature* swirl = swirlOf(hole)) swirl->stopAnimation();
 }
 
 void BlackHoles::doHitBlackHoleBomb(Bubble& hole) {

@@ -12,8 +12,11 @@ public:
 
     /// The first bound black hole next to a cell, or null.
     Bubble* checkWhetherHitBlackHole(int index) const;
-    /// It has swallowed its first shot.
+    /// It has swallowed its first shot, and waits for the second.
     void doBlackHoleLevel1Action(Bubble& hole);
+    /// A hole that has swallowed a shot shows it while its face is open, and stands still while it is closed.
+    static void playReadyAction(Bubble& hole);
+    static void stopReadyAction(Bubble& hole);
     /// Once for each hole. Closes the landing when the blast is over.
     void doHitBlackHoleBomb(Bubble& hole);
 

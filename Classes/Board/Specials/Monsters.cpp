@@ -79,5 +79,10 @@ void Monsters::doMonsterFaceChangeArmature(Bubble& bubble) {
 void Monsters::monsterChangeAction(Bubble& bubble) {
     if (Armature* monster = monsterOf(bubble)) monster->playOnce(bubble.isClosed() ? "Monster_Close" : "Monster_Open");
     const bool isReadyHole = bubble.is(BubbleColor::BlackHole) && bubble.blackHoleLevel == BlackHoleLevel::Ready;
-    if (isReadyHole && !bubble.isClosed()) board_.blackHoles.doBlackHoleLevel1Action(bubble);
+    if (!isReadyHole) return;
+    if (bubble.isClosed()) {
+        BlackHoles::stopReadyAction(bubble);
+    } else {
+        BlackHoles::playReadyAction(bubble);
+    }
 }
