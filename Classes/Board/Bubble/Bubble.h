@@ -121,6 +121,9 @@ public:
     void doDirectParticleAction(float angle);
     void removeDirectParticleAction();
 
+    /// Where it stood on the page when its wobble began.
+    engine::Point shockHomePosition;
+
 private:
     bool initWithColorAndProps(BubbleColor color, BubbleProps props, int iceLevel);
     void attachNode(Attachment slot, engine::Node* node, int zOrder);

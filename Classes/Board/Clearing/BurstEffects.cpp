@@ -68,7 +68,7 @@ void BurstEffects::playBurst(Bubble& bubble, int order, Point position) {
         board_.grid.remove(bubble);
         playEffect(Sfx::AlertShow);
         board_.runLater(0.15f, [this, cloud = RefPtr(&bubble)] { board_.clouds.cloudBubbleBombCallBack(*cloud); });
-    } else if (isRocket(bubble.bubbleColor) && bubble.isRocketBomb) {
+    } else if (bubble.checkWhetherIsRocketBubble() && bubble.isRocketBomb) {
         playRocketLine(bubble, position);
     } else {
         playClip(clipFor(bubble.bubbleProps), layer, position, BoardZ::kShooter);

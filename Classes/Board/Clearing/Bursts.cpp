@@ -75,9 +75,9 @@ void Bursts::burst(Bubble& bubble, Volley& volley) {
 
     const float step = volley.hasEnergy ? 0 : Shot::kBurstStep;
     float wait = step * (isOnLine ? lineStep : volley.order);
-    if (isOnLine && !isRocket(bubble.bubbleColor)) wait += 0.1f;
+    if (isOnLine && !bubble.checkWhetherIsRocketBubble()) wait += 0.1f;
 
-    if (isRocket(bubble.bubbleColor) && !bubble.isRocketBomb) {
+    if (bubble.checkWhetherIsRocketBubble() && !bubble.isRocketBomb) {
         board_.grid.add(bubble, bubble.index);
         const auto fire = [this, &bubble] { board_.rockets.doRocketBombAction(bubble); };
         if (!isOnLine) return fire();

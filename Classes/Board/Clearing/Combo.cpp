@@ -4,7 +4,7 @@
 
 void Combo::addComboTimes(bool isCombo) {
     if (isCombo) ++comboTimes_;
-    board_.energy.addEnergyBar();
+    if (board_.energy.isEnergyMeterOn()) board_.energy.addEnergyBar();
     board_.bursts.doBubbleClearAction();
     if (isCombo) board_.purBalls.addOrUpgrade();
 }

@@ -24,7 +24,7 @@ void decorate(BodySprite& body, const Bubble& bubble) {
         for (const char* name : {"bubble_bomb_light2", "bubble_bomb_light1", "bubble_bomb_up"}) {
             addLayer(body, named(name));
         }
-    } else if (isRocket(bubble.bubbleColor)) {
+    } else if (bubble.checkWhetherIsRocketBubble()) {
         if (Sprite* arrow = addLayer(body, named("bubble_rocket_center"))) {
             arrow->setRotation(60.0f * (toInt(bubble.bubbleColor) - toInt(BubbleColor::Rocket0)));
         }

@@ -126,6 +126,7 @@ struct BubbleModel {
     bool showsColor(BubbleColor color) const {
         return is(BubbleColor::DoubleColor) ? doubleLeftColor == color || doubleRightColor == color : is(color);
     }
+    bool checkWhetherIsRocketBubble() const { return isRocket(bubbleColor); }
     bool isHalfMatched() const { return is(BubbleColor::DoubleColor) && doubleClearColor != BubbleColor::None; }
     /// Energy, fire, lightning and the magic ball act by their props alone and match no colour.
     bool hasBlastProps() const {

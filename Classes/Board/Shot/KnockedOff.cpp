@@ -85,7 +85,7 @@ bool KnockedOff::setOffWhenReached(Bubble& bubble) {
     } else if (bubble.is(BubbleColor::Paint)) {
         board_.paint.doPaintBubbleBombAction(bubble);
         board_.page.removeBubble(bubble);
-    } else if (isRocket(bubble.bubbleColor) && !bubble.isRocketBomb) {
+    } else if (bubble.checkWhetherIsRocketBubble() && !bubble.isRocketBomb) {
         board_.grid.add(bubble, bubble.index);
         board_.rockets.doRocketBombAction(bubble);
     } else {

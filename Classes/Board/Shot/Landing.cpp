@@ -80,7 +80,7 @@ void Landing::findGroup() {
 void Landing::lookAround() {
     board_.rockets.doHitRocketBubbleAction(index_);
     touchesCloud_ = board_.clouds.checkWhetherHaveCloudBubble(index_);
-    lightBomb_ = board_.lightBombs.checkWhetherHaveLightBubble(index_);
+    lightBombCell_ = board_.lightBombs.checkWhetherHaveLightBubble(index_);
     touchesBomb_ = board_.bombs.checkWhetherHaveBombBubble(index_) != nullptr;
     for (Bubble* wood : board_.obstacles.checkWoodBubbles(index_)) {
         touchesWood_ = true;
@@ -99,7 +99,7 @@ void Landing::lookAround() {
 }
 
 bool Landing::isPlain() const {
-    return quimbs_.empty() && !lightBomb_ && !touchesBomb_ && !isMatch() && !shot_.hasBlastProps();
+    return quimbs_.empty() && !touchesLightBomb() && !touchesBomb_ && !isMatch() && !shot_.hasBlastProps();
 }
 
 void Landing::unmarkGroup() {

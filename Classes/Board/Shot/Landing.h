@@ -37,6 +37,7 @@ private:
     int clearMatch();
     void setOffBombs(int bursting);
 
+    bool touchesLightBomb() const { return lightBombCell_ != rules::kNoCell; }
     bool isMatch() const { return groupSize_ >= kSmallestMatch; }
     /// Takes the mark off every member of the group but the broken wood.
     void unmarkGroup();
@@ -58,7 +59,7 @@ private:
     bool touchesThorn_ = false;
     bool touchesWood_ = false;
     bool touchesBomb_ = false;
-    engine::RefPtr<Bubble> lightBomb_;
+    int lightBombCell_ = rules::kNoCell;
     engine::RefPtr<Bubble> paint_;
     engine::Vector<Bubble> brokenWood_;
     engine::Vector<Bubble> threeMores_;

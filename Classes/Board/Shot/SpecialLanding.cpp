@@ -11,7 +11,7 @@ void Landing::landSpecially() {
     collectTouchedShots();
     if (touchesWood_) playEffect(Sfx::WoodExplode);
     if (!quimbs_.empty() && !isMatch()) unmarkGroup();
-    for (Bubble* quimbs : quimbs_) board_.quimbs.quimbsBomb(*quimbs);
+    for (const Bubble* quimbs : quimbs_) board_.quimbs.doQuimbsBombAction(quimbs->index);
     if (paint_) board_.paint.doPaintBubbleAction(*paint_);
 
     if (isMatch()) return setOffBombs(std::max(0, clearMatch() - 1));
@@ -102,11 +102,11 @@ void Landing::setOffBombs(int bursting) {
         board_.clearing.dealComboTimes(shot_, group_, true);
     }
 
-    if (lightBomb_) board_.lightBombs.doLightBombNoIndex(*lightBomb_);
+    if (touchesLightBomb()) board_.lightBombs.doLightBombAction(lightBombCell_);
     if (touchesBomb_) board_.bombs.doBombBubbleAction(index_);
 
     // A blast closes the landing itself. There is none if the match has sent a touched bomb flying.
     const bool awaitsBlast =
-        lightBomb_ || touchesBomb_ || shot_.has(BubbleProps::Energy, BubbleProps::Fire, BubbleProps::Lightning);
+        touchesLightBomb() || touchesBomb_ || shot_.has(BubbleProps::Energy, BubbleProps::Fire, BubbleProps::Lightning);
     if (!awaitsBlast || !board_.blasts.isRunning()) board_.shot.doBubbleAddAction(shot_, bursting);
 }

@@ -38,12 +38,16 @@ void Clouds::dealEndHaveNakedCoudBubble() {
 }
 
 bool Clouds::checkWhetherNakedCloudBubble(Bubble& cloud) const {
-    Vector<Bubble> bank{&cloud};
-    for (std::size_t next = 0; next < bank.size(); ++next) {
-        for (const RefPtr<Bubble>& neighbour : board_.grid.neighboursOf(bank[next]->index)) {
-            if (!neighbour->is(BubbleColor::Cloud)) return false;
-            if (!contains(bank, neighbour)) bank.push_back(neighbour);
-        }
+    Vector<Bubble> checked{&cloud};
+    return checkCloudConnectBubble(cloud.index, checked);
+}
+
+bool Clouds::checkCloudConnectBubble(int index, Vector<Bubble>& checked) const {
+    for (const RefPtr<Bubble>& neighbour : board_.grid.neighboursOf(index)) {
+        if (!neighbour->is(BubbleColor::Cloud)) return false;
+        if (contains(checked, neighbour)) continue;
+        checked.push_back(neighbour);
+        if (!checkCloudConnectBubble(neighbour->index, checked)) return false;
     }
     return true;
 }

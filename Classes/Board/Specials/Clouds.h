@@ -28,6 +28,8 @@ public:
 private:
     /// Whether nothing but clouds touches it, or any cloud that it touches.
     bool checkWhetherNakedCloudBubble(Bubble& cloud) const;
+    /// The walk through touching clouds; `checked` holds those it has been to.
+    bool checkCloudConnectBubble(int index, engine::Vector<Bubble>& checked) const;
 
     int cloudBombCout_ = 0;
 };

@@ -43,6 +43,7 @@ Node* createEnergyHolder() {
 } // namespace
 
 void Energy::startFull() {
+    isEnergyMeterOn_ = true;
     showEnergyLayer(true);
     if (energySprite_) energySprite_->fullSlotSprite();
 }

@@ -19,6 +19,8 @@ public:
     void doFullEnergyAction();
 
     bool getIsEnergyFull() const { return isEnergyFull_; }
+    /// The meter is in play: the level began with the full-energy booster.
+    bool isEnergyMeterOn() const { return isEnergyMeterOn_; }
 
 private:
     void fullEnergyCall() override { isEnergyFull_ = true; }
@@ -26,6 +28,7 @@ private:
     void unlockShooter();
 
     engine::RefPtr<EnergySlotSprite> energySprite_;
+    bool isEnergyMeterOn_ = false;
     bool isEnergyFull_ = false;
     bool isDropping_ = false;
 };

@@ -14,8 +14,14 @@ void LightBombs::createLightArmature(Bubble& lightBomb) {
     if (light && isTabletScreen()) light->setScale(0.9032258f);
 }
 
-Bubble* LightBombs::checkWhetherHaveLightBubble(int index) const {
-    return board_.grid.firstBoundNeighbourOf(index, BubbleColor::LightBomb);
+int LightBombs::checkWhetherHaveLightBubble(int index) const {
+    const Bubble* lightBomb = board_.grid.firstBoundNeighbourOf(index, BubbleColor::LightBomb);
+    return lightBomb ? lightBomb->index : rules::kNoCell;
+}
+
+void LightBombs::doLightBombAction(int index) {
+    if (Bubble* lightBomb = board_.grid.at(index); lightBomb && lightBomb->is(BubbleColor::LightBomb))
+        doLightBombNoIndex(*lightBomb);
 }
 
 void LightBombs::doLightBombNoIndex(Bubble& lightBomb) {

@@ -14,8 +14,10 @@ public:
 
     static void createLightArmature(Bubble& lightBomb);
 
-    /// The first bound light bomb next to a cell, or null.
-    Bubble* checkWhetherHaveLightBubble(int index) const;
+    /// The cell of the first bound light bomb next to a cell, or none.
+    int checkWhetherHaveLightBubble(int index) const;
+    /// Sets off the light bomb in a cell, if it is still there.
+    void doLightBombAction(int index);
     /// Once for each light bomb.
     void doLightBombNoIndex(Bubble& lightBomb);
     /// Starts the sweep of a light bomb or lightning shot that has gone off.

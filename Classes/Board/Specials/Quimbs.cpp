@@ -22,7 +22,7 @@ constexpr float kScatterTime = 1;
 bool isSpecialTarget(const Bubble& bubble) {
     using enum BubbleColor;
     return bubble.is(Bomb, LightBomb, Cloud, Stone, Thorn) || givesShots(bubble.bubbleColor) ||
-           isRocket(bubble.bubbleColor) || bubble.hasPadlock();
+           bubble.checkWhetherIsRocketBubble() || bubble.hasPadlock();
 }
 
 bool hasGoneOff(const Bubble& bubble) {
@@ -49,6 +49,10 @@ void Quimbs::quimbsArmatureBomb(Bubble& quimbs) {
 
 Vector<Bubble> Quimbs::checkWhetherHitQuimbsBubble(int index) const {
     return board_.grid.boundNeighboursOf(index, BubbleColor::Quimbs);
+}
+
+void Quimbs::doQuimbsBombAction(int index) {
+    if (Bubble* quimbs = board_.grid.at(index); quimbs && quimbs->is(BubbleColor::Quimbs)) quimbsBomb(*quimbs);
 }
 
 void Quimbs::quimbsBomb(Bubble& quimbs) {
@@ -135,7 +139,7 @@ void Quimbs::quimbsMoleEndFLy(QuimbsMole& mole, Bubble& quimbs) {
 }
 
 void Quimbs::quimbsSearchBubbleBomb(Bubble& target) {
-    if (isRocket(target.bubbleColor)) return board_.rockets.doRocketBombAction(target);
+    if (target.checkWhetherIsRocketBubble()) return board_.rockets.doRocketBombAction(target);
     switch (target.bubbleColor) {
         case BubbleColor::LightBomb:
             return board_.lightBombs.doLightBombNoIndex(target);

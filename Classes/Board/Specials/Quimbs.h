@@ -15,6 +15,8 @@ public:
 
     /// The bound Quimbs bubbles next to a cell.
     engine::Vector<Bubble> checkWhetherHitQuimbsBubble(int index) const;
+    /// Bursts the Quimbs bubble in a cell, if it is still there.
+    void doQuimbsBombAction(int index);
     /// Once for each of them.
     void quimbsBomb(Bubble& quimbs);
 

@@ -14,9 +14,6 @@ using enum BubbleColor;
 
 namespace {
 
-constexpr rules::Direction kHeadings[] = {rules::Direction::Left, rules::Direction::UpLeft, rules::Direction::UpRight,
-                                          rules::Direction::Right};
-
 int headingOf(const Bubble& rocket) {
     return toInt(rocket.bubbleColor) - toInt(Rocket0);
 }
@@ -87,10 +84,45 @@ BubbleSet Rockets::getRocketBombLineBubble(Bubble& rocket) {
     rocket.bubbleAction = BubbleAction::Blasted;
     rocket.rocketBombIndex = 0;
     BubbleSet line{&rocket};
+    switch (rocket.bubbleColor) {
+        case Rocket0:
+            findLeftLineBubble(rocket, line);
+            break;
+        case Rocket60:
+            findLeftUpBubble(rocket, line);
+            break;
+        case Rocket120:
+            findRightUpBubble(rocket, line);
+            break;
+        default:
+            findRightLineBubble(rocket, line);
+            break;
+    }
+    return line;
+}
 
-    const rules::Direction heading = kHeadings[headingOf(rocket)];
+void Rockets::findLeftLineBubble(const Bubble& rocket, BubbleSet& line) {
+    findLineBubble(rocket, rules::Direction::Left, 0, line);
+}
+
+void Rockets::findLeftUpBubble(const Bubble& rocket, BubbleSet& line) {
+    findLineBubble(rocket, rules::Direction::UpLeft, firstCellInView(), line);
+}
+
+void Rockets::findRightUpBubble(const Bubble& rocket, BubbleSet& line) {
+    findLineBubble(rocket, rules::Direction::UpRight, firstCellInView(), line);
+}
+
+void Rockets::findRightLineBubble(const Bubble& rocket, BubbleSet& line) {
+    findLineBubble(rocket, rules::Direction::Right, 0, line);
+}
+
+int Rockets::firstCellInView() const {
     const int topLine = board_.grid.getLineIndexOfBottomBubble() - board_.metrics.bandLines() + 1;
-    const int firstCell = rocket.is(Rocket0, Rocket180) ? 0 : rules::getFirstIndexOfLine(std::max(1, topLine));
+    return rules::getFirstIndexOfLine(std::max(1, topLine));
+}
+
+void Rockets::findLineBubble(const Bubble& rocket, rules::Direction heading, int firstCell, BubbleSet& line) {
     int step = 1;
     int bombOrder = 0;
     for (int cell = rocket.index; (cell = rules::searchBubbleWithDirection(heading, cell)) >= firstCell;) {
@@ -107,7 +139,6 @@ BubbleSet Rockets::getRocketBombLineBubble(Bubble& rocket) {
         ++step;
         line.add(*bubble);
     }
-    return line;
 }
 
 void Rockets::doRocketBombFinish() {

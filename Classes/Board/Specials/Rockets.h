@@ -27,6 +27,14 @@ private:
     engine::Vector<Bubble> checkAroundRocketBubbles(int index) const;
     /// The rocket and what it takes, each numbered by its steps along the line.
     BubbleSet getRocketBombLineBubble(Bubble& rocket);
+    /// Each adds to the line what lies in the rocket's own direction, as far as the row or the view goes.
+    void findLeftLineBubble(const Bubble& rocket, BubbleSet& line);
+    void findLeftUpBubble(const Bubble& rocket, BubbleSet& line);
+    void findRightUpBubble(const Bubble& rocket, BubbleSet& line);
+    void findRightLineBubble(const Bubble& rocket, BubbleSet& line);
+    /// A diagonal line ends at the top of the lines in view.
+    int firstCellInView() const;
+    void findLineBubble(const Bubble& rocket, rules::Direction heading, int firstCell, BubbleSet& line);
     /// The rocket leaves as its line bursts, and shakes the board.
     void doRocketBombFinishCallBack(Bubble& rocket);
     void doRocketBombFinish();

@@ -1,6 +1,8 @@
 #include "Board/Specials/ShockWave.h"
 
-#include <array>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "Board/Board.h"
 #include "Board/Visuals/Effects.h"
@@ -12,29 +14,24 @@ namespace {
 
 constexpr int kRings = 3;
 
-struct Swing {
-    /// Points on a tablet. Those of one wobble add up to 0.
-    float reach;
-    float seconds;
-};
-
-constexpr struct {
-    float delay;
-    std::array<Swing, 6> swings;
-} kWobbles[kRings] = {
-    {0, {{{5, 0.1f}, {-7.5f, 0.26f}, {4.5f, 0.27f}, {-3.5f, 0.27f}, {2, 0.26f}, {-0.5f, 0.27f}}}},
-    {0.06f, {{{2, 0.1f}, {-4, 0.27f}, {2.5f, 0.3f}, {-1, 0.27f}, {0.5f, 0.4f}}}},
-    {0.13f, {{{1, 0.1f}, {-2, 0.27f}, {1.5f, 0.33f}, {-1, 0.33f}, {0.5f, 0.4f}}}},
-};
-
-/// `side` is -1, 0 or 1: where the bubble lies from the origin of the wave.
-Action* wobble(int ring, float side) {
-    const Point direction = Point{side, 1} * phoneOrTablet(0.725f, 1);
-    std::vector<Action*> steps{actions::delay(kWobbles[ring - 1].delay)};
-    for (const auto& [reach, seconds] : kWobbles[ring - 1].swings) {
-        if (seconds > 0) steps.push_back(moveBy(seconds, direction * reach));
-    }
+/// A wobble is a pause and then moves of `reach` units each, which add up to 0. A unit is a point on a tablet.
+Action* wobble(float pause, std::initializer_list<std::pair<float, float>> moves, Point unit) {
+    std::vector<Action*> steps{delay(pause)};
+    for (const auto& [reach, seconds] : moves) steps.push_back(moveBy(seconds, unit * reach));
     return sequence(steps);
+}
+
+/// The ring next to the origin of the wave.
+Action* getFirstFloorAction(Point unit) {
+    return wobble(0, {{5, 0.1f}, {-7.5f, 0.26f}, {4.5f, 0.27f}, {-3.5f, 0.27f}, {2, 0.26f}, {-0.5f, 0.27f}}, unit);
+}
+
+Action* getSecondFloorAction(Point unit) {
+    return wobble(0.06f, {{2, 0.1f}, {-4, 0.27f}, {2.5f, 0.3f}, {-1, 0.27f}, {0.5f, 0.4f}}, unit);
+}
+
+Action* getThirdFloorAction(Point unit) {
+    return wobble(0.13f, {{1, 0.1f}, {-2, 0.27f}, {1.5f, 0.33f}, {-1, 0.33f}, {0.5f, 0.4f}}, unit);
 }
 
 } // namespace
@@ -62,15 +59,24 @@ void ShockWave::shockClearBubbleAround(const BubbleSet& cleared, int ring) {
 void ShockWave::shock(Bubble& bubble, int ring, Point origin) {
     if (bubble.is(BubbleColor::Stone) || bubble.isFlyingToIndex || bubble.aroundCenterIndex != rules::kNoCell) return;
     const int shotNumber = board_.shots.getBubbleTimeNumber();
-    if (bubble.isShock) {
-        if (bubble.shockShotNumber == shotNumber) return;
-        doShockActionCallBack(bubble);
+    if (!bubble.isShock) {
+        bubble.shockHomePosition = bubble.getPosition();
+    } else if (bubble.shockShotNumber == shotNumber) {
+        return;
+    } else {
+        // The wobble of an earlier shot starts over.
+        bubble.stopActionByTag(Bubble::kShockAction);
+        bubble.setPosition(bubble.shockHomePosition);
     }
     bubble.shockShotNumber = shotNumber;
     bubble.isShock = true;
+
+    static constexpr Action* (*kFloors[kRings])(Point) = {getFirstFloorAction, getSecondFloorAction,
+                                                          getThirdFloorAction};
     const float x = bubble.getPositionX();
     const auto side = static_cast<float>((x > origin.x) - (x < origin.x));
-    bubble.runAction(sequence(wobble(ring, side), call([this, &bubble] { doShockActionCallBack(bubble); })),
+    const Point unit = Point{side, 1} * phoneOrTablet(0.725f, 1);
+    bubble.runAction(sequence(kFloors[ring - 1](unit), call([this, &bubble] { doShockActionCallBack(bubble); })),
                      Bubble::kShockAction);
 }
 

@@ -15,7 +15,7 @@ void ShotChanges::changePropsBubbleStatus() {
         if (bubble->openCloseStatus != BubbleOpenCloseStatus::None)
             board_.monsters.doMonsterFaceChangeArmature(*bubble);
 
-        if (isOpen && isRocket(bubble->bubbleColor)) {
+        if (isOpen && bubble->checkWhetherIsRocketBubble()) {
             Rockets::rotateRocketSprite(*bubble);
         } else if (isOpen && bubble->is(BubbleColor::OneMoreShot, BubbleColor::OneFewerShot)) {
             swapping.push_back(bubble);
