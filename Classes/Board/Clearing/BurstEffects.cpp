@@ -12,6 +12,11 @@ namespace {
 
 constexpr Clip kPlainBurst{"ClearBubble", "ClearBubble", 0.4f};
 
+/// Heard later for each bomb further down a chain.
+void playBombBubbleEffect() {
+    playEffect(Sfx::BombBubble);
+}
+
 Clip clipFor(BubbleProps props) {
     switch (props) {
         case BubbleProps::Color:
@@ -57,7 +62,7 @@ void BurstEffects::playBurst(Bubble& bubble, int order, Point position) {
         playEffect(Sfx::EnergyBubble);
     } else if (bubble.is(BubbleColor::Bomb)) {
         playClip({"BombBubble", "BombBubble_Bomb", 0.43f}, layer, position, BoardZ::kShooter);
-        board_.runLater(order * 0.05f, [] { playEffect(Sfx::BombBubble); });
+        board_.runLater(order * 0.05f, playBombBubbleEffect);
     } else if (bubble.is(BubbleColor::LightBomb) || bubble.has(BubbleProps::Lightning)) {
         playClip({"LightBomb", "LightBomb", 0.4f}, layer, position, BoardZ::kFlash);
         board_.hints.createHelpLightShadow();

@@ -8,6 +8,15 @@
 using namespace engine;
 using namespace engine::actions;
 
+namespace {
+
+/// The pop of a burst, heard a little after its effect.
+void playSoundEffect() {
+    playEffect(Sfx::ClearBubble);
+}
+
+} // namespace
+
 void Bursts::doBubbleClearAction() {
     // Taken first, because a rocket among them starts a clear of its own.
     const Vector<Bubble> listed = std::exchange(downBubbles_, {}).list();
@@ -113,7 +122,7 @@ void Bursts::pop(Bubble& bubble, float wait, bool isHeard) {
     echo->isDealClearNumber = std::exchange(bubble.isDealClearNumber, true);
     echo->runAction(sequence(after(wait, [this, echo] { board_.effects.doParticleAction(*echo); }),
                              after(0.15f, [this, echo, isHeard] {
-                                 if (isHeard) playEffect(Sfx::ClearBubble);
+                                 if (isHeard) playSoundEffect();
                                  board_.page.removeBubble(*echo);
                              })));
 }

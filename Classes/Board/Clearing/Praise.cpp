@@ -25,8 +25,15 @@ constexpr PraiseLook kLooks[] = {
     {PraiseLevel::Excellent, "GameLayer/Excellent.pvr.ccz", "FontShowEffect3", Sfx::Excellent},
 };
 
-const PraiseLook& lookOf(PraiseLevel level) {
-    return *std::ranges::find(kLooks, level, &PraiseLook::level);
+/// Null for a level that has no word.
+const PraiseLook* lookOf(PraiseLevel level) {
+    const PraiseLook* look = std::ranges::find(kLooks, level, &PraiseLook::level);
+    return look == std::end(kLooks) ? nullptr : look;
+}
+
+const char* getFontSpriteName(PraiseLevel level) {
+    const PraiseLook* look = lookOf(level);
+    return look ? look->fontSpriteName : nullptr;
 }
 
 Point praisePosition() {
@@ -36,7 +43,7 @@ Point praisePosition() {
 } // namespace
 
 void Praise::doFontAction(PraiseLevel earned) {
-    if (earned == PraiseLevel::None || fontSprite_) return;
+    if (!getFontSpriteName(earned) || fontSprite_) return;
     const PraiseLevel level = streak_.raise(earned);
 
     addAt(board_.layer, ColorLayer::create({0, 0, 0, 20}), {}, BoardZ::kFront)
@@ -46,7 +53,7 @@ void Praise::doFontAction(PraiseLevel earned) {
 }
 
 void Praise::showFontSprite(PraiseLevel level) {
-    fontSprite_ = addAt(board_.layer, Sprite::create(lookOf(level).fontSpriteName), praisePosition(), BoardZ::kPraise);
+    fontSprite_ = addAt(board_.layer, Sprite::create(getFontSpriteName(level)), praisePosition(), BoardZ::kPraise);
     if (!fontSprite_) return;
     fontSprite_->setScale(0);
     fontSprite_->runAction(sequence(scaleTo(0.1f, 0.8f), scaleTo(0.23f, 1), delay(0.67f),
@@ -59,6 +66,8 @@ void Praise::removeFontSprite() {
 }
 
 void Praise::showFontEffect(PraiseLevel level) {
-    playClip({"FontEffect", lookOf(level).fireworks, 2}, board_.layer, praisePosition(), BoardZ::kFlash);
-    playEffect(lookOf(level).sound);
+    const PraiseLook* look = lookOf(level);
+    if (!look) return;
+    playClip({"FontEffect", look->fireworks, 2}, board_.layer, praisePosition(), BoardZ::kFlash);
+    playEffect(look->sound);
 }

@@ -136,7 +136,7 @@ void PurBalls::changePurBallAction(int slot, PurBallKind kind) {
 void PurBalls::applyKind(int slot) {
     const auto& look = lookOf(purBallKinds_[slot]);
     if (BodySprite* body = purBallSprites_[slot]) body->userData.bodyName = look.bodyName;
-    if (Armature* bee = beeArmatures_[slot]) bee->playLoop(look.wait);
+    hitActionCallBack(slot);
 }
 
 void PurBalls::doBullHitAction(int slot) {
@@ -144,5 +144,9 @@ void PurBalls::doBullHitAction(int slot) {
     if (!bee) return;
     bee->playOnce(lookOf(purBallKinds_[slot]).hit);
     bee->stopAllActions();
-    bee->runAction(after(0.22f, [this, slot] { applyKind(slot); }));
+    bee->runAction(after(0.22f, [this, slot] { hitActionCallBack(slot); }));
+}
+
+void PurBalls::hitActionCallBack(int slot) {
+    if (Armature* bee = beeArmatures_[slot]) bee->playLoop(lookOf(purBallKinds_[slot]).wait);
 }

@@ -36,6 +36,8 @@ private:
     void ballMoveActionCallBack(int slot);
     void changePurBallAction(int slot, PurBallKind kind);
     void applyKind(int slot);
+    /// The bee goes back to waiting.
+    void hitActionCallBack(int slot);
 
     /// By slot. A kind counts at once; a ball that is still flying in shows it on arrival.
     std::array<PurBallKind, kSlotCount> purBallKinds_{};

@@ -73,9 +73,14 @@ void doSkarnelWaitAnimation(Bubble& bubble, std::function<void()> onEnd) {
     if (dragon) dragon->playOnce(KRRandomHelper::randomBool() ? "SkarnelWait1" : "SkarnelWait2", std::move(onEnd));
 }
 
-void doSkarnelOnlyFlyAnimation(Bubble& bubble, Node& layer, Point from) {
+void removeFLyDragonSprite(Bubble& bubble, Node& layer, Point from) {
+    const bool hasMark = bubble.getAttachment(Attachment::FlyMark);
     bubble.detach(Attachment::FlyDragon);
     bubble.detach(Attachment::FlyMark);
+    if (hasMark) doSkarnelOnlyFlyAnimation(layer, from);
+}
+
+void doSkarnelOnlyFlyAnimation(Node& layer, Point from) {
     from.y -= resNumber(30, 70);
     if (Skeleton* dragon = addAt(layer, createDragon(), from, BoardZ::kFalling)) {
         dragon->playLoop("SkarnelOnlyFly");

@@ -117,7 +117,7 @@ void Flyers::doBubbleFlyAction(Bubble& flyer, int cell) {
     if (!std::exchange(flyer.isFlyingToIndex, true)) {
         waitAnimationEnd(flyer);
         FlyDragon::doSkarnelBubbleFlyAnimation(flyer);
-        flying_.add(flyer);
+        addDropFlyNumber(flyer);
     }
     board_.grid.add(flyer, cell);
     flyer.setZOrder(PageZ::kRaisedBubble);
@@ -153,16 +153,29 @@ void Flyers::endFlight(Bubble& flyer) {
     if (!std::exchange(flyer.isFlyingToIndex, false)) return;
     flyer.stopActionByTag(Bubble::kFlightAction);
     FlyDragon::doSkarnelStaticAnimation(flyer);
+    lessDropFlyNumber(flyer);
+}
+
+void Flyers::addDropFlyNumber(Bubble& flyer) {
+    flying_.add(flyer);
+}
+
+void Flyers::lessDropFlyNumber(Bubble& flyer) {
     flying_.remove(flyer);
     if (!flying_.empty()) return;
     board_.page.updateBubbleOrder();
     board_.page.doFlyBubbleCheckBoottom();
 }
 
+void Flyers::addWaitFlyNumber(Bubble& flyer) {
+    flyer.isDoingWaitAnimation = true;
+    idling_.add(flyer);
+}
+
 void Flyers::removeBubbleFlyDragon(Bubble& bubble) {
     if (!bubble.has(BubbleProps::Fly) || std::exchange(bubble.isNotToFly, true)) return;
     forget(bubble);
-    FlyDragon::doSkarnelOnlyFlyAnimation(bubble, board_.layer, board_.page.screenPositionOf(bubble));
+    FlyDragon::removeFLyDragonSprite(bubble, board_.layer, board_.page.screenPositionOf(bubble));
 }
 
 void Flyers::forget(Bubble& bubble) {
@@ -188,8 +201,7 @@ void Flyers::checkBubbleToDoWait() {
     while (idling_.size() < wanted) {
         Bubble& flyer = *still[KRRandomHelper::randomInt(static_cast<int>(still.size()))];
         std::erase(still, &flyer);
-        flyer.isDoingWaitAnimation = true;
-        idling_.add(flyer);
+        addWaitFlyNumber(flyer);
         // Without a skeleton it keeps its turn, so that the file is not looked for on every frame.
         FlyDragon::doSkarnelWaitAnimation(flyer, [this, &flyer] { waitAnimationEnd(flyer); });
     }

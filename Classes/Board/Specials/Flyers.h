@@ -50,6 +50,11 @@ private:
     void lessWaitFlyNumber(Bubble& flyer) { idling_.remove(flyer); }
     /// The line of the lowest bubble as it was when the flock set off.
     int getLastLineNumber() const { return rules::getLineNumberWithIndex(lastBubbleIndex_); }
+    /// Counted by the bubble, each at most once. When the last flyer has settled, the board is stacked anew and may
+    /// move up.
+    void addDropFlyNumber(Bubble& flyer);
+    void lessDropFlyNumber(Bubble& flyer);
+    void addWaitFlyNumber(Bubble& flyer);
 
     BubbleSet dropFlyBubbles_;
     BubbleSet flying_;

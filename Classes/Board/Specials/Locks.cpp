@@ -5,20 +5,7 @@
 
 using engine::actions::after;
 
-namespace {
-
-/// The pieces that carry a chain on in each direction from its padlock, and those that end it, in both designs.
-constexpr struct {
-    rules::Direction direction;
-    int middles[2];
-    int ends[2];
-} kChains[] = {
-    {rules::Direction::Left, {22, 25}, {28, 34}},      {rules::Direction::UpLeft, {23, 26}, {29, 35}},
-    {rules::Direction::UpRight, {24, 27}, {30, 36}},   {rules::Direction::Right, {22, 25}, {31, 37}},
-    {rules::Direction::DownRight, {23, 26}, {32, 38}}, {rules::Direction::DownLeft, {24, 27}, {33, 39}},
-};
-
-} // namespace
+// Each chain walk names the pieces that carry a chain on in its direction, and those that end it, in both designs.
 
 void Locks::openIfPadlocked(Bubble& bubble) {
     if (!bubble.hasPadlock()) return;
@@ -27,16 +14,47 @@ void Locks::openIfPadlocked(Bubble& bubble) {
 }
 
 void Locks::checkLockBubbles(Bubble& padlock) {
-    for (const auto& [direction, middles, ends] : kChains) {
-        int cell = padlock.index;
-        for (int steps = 1;; ++steps) {
-            cell = rules::searchBubbleWithDirection(direction, cell);
-            Bubble* link = findLink(cell);
-            if (!link) break;
-            const bool goesOn = engine::contains(middles, link->bubbleLockProps);
-            if (goesOn || engine::contains(ends, link->bubbleLockProps)) doRemoveLockAction(*link, steps);
-            if (!goesOn) break;
-        }
+    const int index = padlock.index;
+    doLeftLockAction(index);
+    doLeftUpLockAction(index);
+    doRightUpLockAction(index);
+    doRightLockAction(index);
+    doRightDownLockAction(index);
+    doLeftDownLockAction(index);
+}
+
+void Locks::doLeftLockAction(int index) {
+    removeChain(index, rules::Direction::Left, {22, 25}, {28, 34});
+}
+
+void Locks::doLeftUpLockAction(int index) {
+    removeChain(index, rules::Direction::UpLeft, {23, 26}, {29, 35});
+}
+
+void Locks::doRightUpLockAction(int index) {
+    removeChain(index, rules::Direction::UpRight, {24, 27}, {30, 36});
+}
+
+void Locks::doRightLockAction(int index) {
+    removeChain(index, rules::Direction::Right, {22, 25}, {31, 37});
+}
+
+void Locks::doRightDownLockAction(int index) {
+    removeChain(index, rules::Direction::DownRight, {23, 26}, {32, 38});
+}
+
+void Locks::doLeftDownLockAction(int index) {
+    removeChain(index, rules::Direction::DownLeft, {24, 27}, {33, 39});
+}
+
+void Locks::removeChain(int cell, rules::Direction direction, const Pieces& middles, const Pieces& ends) {
+    for (int steps = 1;; ++steps) {
+        cell = rules::searchBubbleWithDirection(direction, cell);
+        Bubble* link = findLink(cell);
+        if (!link) break;
+        const bool goesOn = engine::contains(middles, link->bubbleLockProps);
+        if (goesOn || engine::contains(ends, link->bubbleLockProps)) doRemoveLockAction(*link, steps);
+        if (!goesOn) break;
     }
 }
 

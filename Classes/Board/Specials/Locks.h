@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "Board/BoardComponent.h"
 #include "Board/Bubble/Bubble.h"
 
@@ -15,6 +17,16 @@ public:
 private:
     /// Bursts the chains that run from a padlock.
     void checkLockBubbles(Bubble& padlock);
+    /// Each bursts the chain that runs from the padlock in a cell in one direction.
+    void doLeftLockAction(int index);
+    void doLeftUpLockAction(int index);
+    void doRightUpLockAction(int index);
+    void doRightLockAction(int index);
+    void doRightDownLockAction(int index);
+    void doLeftDownLockAction(int index);
+    /// Two lock codes for each design of chain.
+    using Pieces = std::array<int, 2>;
+    void removeChain(int cell, rules::Direction direction, const Pieces& middles, const Pieces& ends);
     /// The bubble in a cell, or the one that is about to drop from it.
     Bubble* findLink(int cell) const;
     void doLockBombAction(Bubble& bubble);
