@@ -1,6 +1,7 @@
 #include "Board/Specials/Rings.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "Board/Board.h"
@@ -50,10 +51,14 @@ void Rings::doAroundBubbleAction() {
         bubble->stopActionByTag(Bubble::kShockAction);
         bubble->runAction(moveTo(kTurnTime, board_.page.centreOf(cell)), Bubble::kRingMoveAction);
     }
+    for (const Bubble* centre : centres) addAroundBubbles(*centre);
 
     // On the board's own time, since a blast may take a centre away in mid-turn.
-    board_.runLater(kTurnTime, [this] { aroundMoveCallBack(); });
-    board_.runLater(kTurnTime + 0.05f, [this, centre = centres.front()] { checkAroundActionEnd(*centre); });
+    board_.runLater(kTurnTime, [this] { fixAroundBubbleAllDrop(); });
+    board_.runLater(kTurnTime + 0.05f, [this, centre = centres.front()] {
+        fixAroundKeyBubbleDrop();
+        checkAroundActionEnd(*centre);
+    });
 }
 
 bool Rings::canTurn(const Bubble& centre) const {
@@ -96,22 +101,49 @@ void Rings::letGo(Bubble& bubble) {
     aroundTempBubbles_.erase(std::exchange(bubble.tempIndex, rules::kNoCell));
 }
 
-void Rings::aroundMoveCallBack() {
-    BubbleGrid::Table arriving;
-    for (const auto& [cell, bubble] : aroundTempBubbles_) {
-        letGo(*bubble);
-        if (!board_.grid.holds(*bubble)) continue;
-        board_.grid.remove(*bubble);
-        arriving.set(cell, bubble);
-    }
-    for (const auto& [cell, bubble] : arriving) {
-        board_.grid.add(*bubble, cell);
-        bubble->setPosition(board_.page.centreOf(cell));
+void Rings::addAroundBubbles(const Bubble& centre) {
+    Vector<Bubble>& movers = aroundBubbles_[centre.index];
+    for (const int cell : rules::setNear(centre.index)) {
+        Bubble* bubble = board_.grid.at(cell);
+        if (bubble && bubble->aroundCenterIndex == centre.index) movers.push_back(bubble);
     }
 }
 
-void Rings::checkAroundActionEnd(Bubble& centre) {
+void Rings::releaseAroundBubbles(int centre) {
+    aroundBubbles_.erase(centre);
+}
+
+void Rings::fixAroundBubbleAllDrop() {
+    // All leave their cells before any takes its new one, since a bubble may be moving into the cell of another.
+    std::set<const Bubble*> lifted;
+    for (const auto& [centre, movers] : aroundBubbles_) {
+        for (Bubble* bubble : movers) {
+            if (bubble->aroundCenterIndex != centre || !board_.grid.holds(*bubble)) continue;
+            board_.grid.remove(*bubble);
+            lifted.insert(bubble);
+        }
+    }
+    while (!aroundBubbles_.empty()) aroundMoveCallBack(aroundBubbles_.begin()->first, lifted);
+}
+
+void Rings::aroundMoveCallBack(int centre, const std::set<const Bubble*>& lifted) {
+    for (Bubble* bubble : aroundBubbles_[centre]) {
+        // A bubble that has been let go in mid-turn, or cleared, does not arrive.
+        if (bubble->aroundCenterIndex != centre) continue;
+        const int cell = bubble->tempIndex;
+        letGo(*bubble);
+        if (!lifted.contains(bubble)) continue;
+        board_.grid.add(*bubble, cell);
+        bubble->setPosition(board_.page.centreOf(cell));
+    }
+    releaseAroundBubbles(centre);
+}
+
+void Rings::fixAroundKeyBubbleDrop() {
     phase_ = Phase::Idle;
+}
+
+void Rings::checkAroundActionEnd(Bubble& centre) {
     board_.clearing.dropLoose(centre);
     board_.clouds.dealEndHaveNakedCoudBubble();
     aroundBubbleActionCallBack();

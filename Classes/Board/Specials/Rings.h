@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <set>
+
 #include "Board/BoardComponent.h"
 #include "Board/Grid/BubbleSet.h"
 
@@ -29,7 +32,14 @@ private:
     void planMoves(const Bubble& centre);
     /// Takes back every move into a cell whose bubble stays.
     void dropBlockedMoves();
-    void aroundMoveCallBack();
+    /// Notes which of its neighbours move with a centre.
+    void addAroundBubbles(const Bubble& centre);
+    void releaseAroundBubbles(int centre);
+    /// The moves are over: every moving bubble takes the cell that it has reached.
+    void fixAroundBubbleAllDrop();
+    void aroundMoveCallBack(int centre, const std::set<const Bubble*>& lifted);
+    /// The turn is over, and the next one may be armed.
+    void fixAroundKeyBubbleDrop();
     /// Drops what the turn has cut off, and repeats the end check.
     void checkAroundActionEnd(Bubble& centre);
     /// Once nothing is in flight, the shot is over.
@@ -38,4 +48,6 @@ private:
     Phase phase_ = Phase::Idle;
     /// The moving bubbles, by the cell that each is going to.
     engine::Map<int, Bubble> aroundTempBubbles_;
+    /// The bubbles that move with each turning centre, by the centre's cell.
+    std::map<int, engine::Vector<Bubble>> aroundBubbles_;
 };
