@@ -73,14 +73,7 @@ void doSkarnelWaitAnimation(Bubble& bubble, std::function<void()> onEnd) {
     if (dragon) dragon->playOnce(KRRandomHelper::randomBool() ? "SkarnelWait1" : "SkarnelWait2", std::move(onEnd));
 }
 
-void removeFLyDragonSprite(Bubble& bubble, Node& layer, Point from) {
-    const bool hasMark = bubble.getAttachment(Attachment::FlyMark);
-    bubble.detach(Attachment::FlyDragon);
-    bubble.detach(Attachment::FlyMark);
-    if (hasMark) doSkarnelOnlyFlyAnimation(layer, from);
-}
-
-void doSkarnelOnlyFlyAnimation(Node& layer, Point from) {
+void doClearFlyBubbleAnimation(Node& layer, Point from) {
     from.y -= resNumber(30, 70);
     if (Skeleton* dragon = addAt(layer, createDragon(), from, BoardZ::kFalling)) {
         dragon->playLoop("SkarnelOnlyFly");

@@ -12,9 +12,7 @@ void doSkarnelStaticAnimation(Bubble& bubble);
 void doSkarnelBubbleFlyAnimation(Bubble& bubble);
 /// Plays one of its idle animations. It never calls back when the skeleton is missing.
 void doSkarnelWaitAnimation(Bubble& bubble, std::function<void()> onEnd);
-/// Takes the dragon and its mark off the bubble. One that showed the mark flies away over the layer from a point of the
-/// screen.
-void removeFLyDragonSprite(Bubble& bubble, engine::Node& layer, engine::Point from);
-void doSkarnelOnlyFlyAnimation(engine::Node& layer, engine::Point from);
+/// A dragon that has left its bubble flies away over the layer from a point of the screen.
+void doClearFlyBubbleAnimation(engine::Node& layer, engine::Point from);
 
 } // namespace FlyDragon

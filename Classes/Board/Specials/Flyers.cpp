@@ -175,7 +175,19 @@ void Flyers::addWaitFlyNumber(Bubble& flyer) {
 void Flyers::removeBubbleFlyDragon(Bubble& bubble) {
     if (!bubble.has(BubbleProps::Fly) || std::exchange(bubble.isNotToFly, true)) return;
     forget(bubble);
-    FlyDragon::removeFLyDragonSprite(bubble, board_.layer, board_.page.screenPositionOf(bubble));
+    removeFLyDragonSprite(bubble);
+}
+
+void Flyers::removeFLyDragonSprite(Bubble& bubble) {
+    const bool hasMark = bubble.getAttachment(Attachment::FlyMark);
+    bubble.detach(Attachment::FlyDragon);
+    bubble.detach(Attachment::FlyMark);
+    if (hasMark) doSkarnelOnlyFlyAnimation(bubble);
+}
+
+void Flyers::doSkarnelOnlyFlyAnimation(Bubble& bubble) {
+    waitAnimationEnd(bubble);
+    FlyDragon::doClearFlyBubbleAnimation(board_.layer, board_.page.screenPositionOf(bubble));
 }
 
 void Flyers::forget(Bubble& bubble) {

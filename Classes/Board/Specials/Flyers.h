@@ -55,6 +55,9 @@ private:
     void addDropFlyNumber(Bubble& flyer);
     void lessDropFlyNumber(Bubble& flyer);
     void addWaitFlyNumber(Bubble& flyer);
+    /// Takes the dragon and its mark off a bubble. One that showed the mark sends its dragon flying away.
+    void removeFLyDragonSprite(Bubble& bubble);
+    void doSkarnelOnlyFlyAnimation(Bubble& bubble);
 
     BubbleSet dropFlyBubbles_;
     BubbleSet flying_;
