@@ -55,10 +55,12 @@ void Rings::doAroundBubbleAction() {
 
     // On the board's own time, since a blast may take a centre away in mid-turn.
     board_.runLater(kTurnTime, [this] { fixAroundBubbleAllDrop(); });
-    board_.runLater(kTurnTime + 0.05f, [this, centre = centres.front()] {
-        fixAroundKeyBubbleDrop();
-        checkAroundActionEnd(*centre);
-    });
+    board_.runLater(kTurnTime + 0.05f, [this, centre = centres.front()] { waitToDoSomething(*centre); });
+}
+
+void Rings::waitToDoSomething(Bubble& centre) {
+    fixAroundKeyBubbleDrop();
+    checkAroundActionEnd(centre);
 }
 
 bool Rings::canTurn(const Bubble& centre) const {

@@ -38,7 +38,9 @@ private:
     /// The moves are over: every moving bubble takes the cell that it has reached.
     void fixAroundBubbleAllDrop();
     void aroundMoveCallBack(int centre, const std::set<const Bubble*>& lifted);
-    /// The turn is over, and the next one may be armed.
+    /// A little after the moves, the turn is over: the topmost centre settles what it has moved.
+    void waitToDoSomething(Bubble& centre);
+    /// The next turn may be armed.
     void fixAroundKeyBubbleDrop();
     /// Drops what the turn has cut off, and repeats the end check.
     void checkAroundActionEnd(Bubble& centre);
