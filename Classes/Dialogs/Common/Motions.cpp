@@ -44,8 +44,12 @@ Action* twoSwells() {
     return repeat(sequence(scaleTo(0.4f, 1.1f), scaleTo(0.4f, 1)), 2);
 }
 
+Action* swellingAgain() {
+    return repeatForever(sequence(delay(3.5f), twoSwells()));
+}
+
 Action* pulsing(float wait) {
-    return sequence(delay(wait), twoSwells(), repeatForever(sequence(delay(3.5f), twoSwells())));
+    return sequence(delay(wait), twoSwells(), swellingAgain());
 }
 
 Action* spinning(float secondsPerTurn) {

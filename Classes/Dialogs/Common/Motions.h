@@ -19,6 +19,8 @@ void popIn(engine::Node* node, float wait, engine::Action* afterwards = nullptr)
 /// After a wait, squeezes gently for ever.
 engine::Action* breathing(float wait = 0);
 engine::Action* twoSwells();
+/// Swells twice every few seconds, for ever.
+engine::Action* swellingAgain();
 /// After a wait, swells twice, and again every few seconds.
 engine::Action* pulsing(float wait);
 /// Turns clockwise for ever.

@@ -114,9 +114,11 @@ void RateAlert::turnTo(Page page, const std::string& backgroundFile) {
     page_ = page;
     changeBgSprite(backgroundFile);
 
+    removeFirstLineSprite();
+    removeSecondeLineSprite();
+    removeThirdLineSprite();
     if (content_) content_->removeFromParent();
     clipping_.reset();
-    question_.reset();
     verdict_.reset();
     stars_.clear();
     feedBoxes_.clear();
@@ -132,9 +134,10 @@ void RateAlert::initGoolePlayRateAlert() {
     Node* window = ColorLayer::create({255, 255, 255, 255}, {size.width - points(10), size.height});
     window->setPosition(at(5, 0));
     clipping_ = ui::put(content_, ClippingNodeFixed::create(window), {0, 0});
-    question_ =
+    firstLine_ =
         ui::put(clipping_, localizedFrame("content_click_1"), at(kPageWidth / 2, byLanguage(385, {{Russian, 392}})));
-    ui::put(content_, localizedFrame("content_click_2"), at(kPageWidth / 2, 205))->setAnchorPoint({0.5f, 1});
+    secondLine_ = ui::put(content_, localizedFrame("content_click_2"), at(kPageWidth / 2, 205));
+    secondLine_->setAnchorPoint({0.5f, 1});
     initStarSprites();
 
     Menu* buttons = ui::putMenu(getPanel(), AlertInfoMenu::create(), 1);
@@ -147,6 +150,25 @@ void RateAlert::initGoolePlayRateAlert() {
     submitButton_->setDisabledImage(touchArea(localizedFrame("button_rate_disable"), area));
     submitButton_->setEnabled(false);
     ui::put(buttons, submitButton_.get(), at(submitX, kButtonY));
+}
+
+void RateAlert::removeFirstLineSprite() {
+    removeLine(firstLine_);
+}
+
+void RateAlert::removeSecondeLineSprite() {
+    removeLine(secondLine_);
+}
+
+void RateAlert::removeThirdLineSprite() {
+    removeLine(thirdLine_);
+}
+
+void RateAlert::removeLine(RefPtr<Sprite>& line) {
+    if (!line) return;
+    line->stopAllActions();
+    line->removeFromParent();
+    line.reset();
 }
 
 void RateAlert::initStarSprites() {
@@ -174,9 +196,11 @@ void RateAlert::initStarAlert(int stars) {
         verdict_->setSpriteFrameName(verdict);
         return;
     }
-    const Point offLeft{-question_->getContentSize().width, question_->getPosition().y};
-    question_->runAction(sequence(sineIn(moveTo(kSlideSeconds, offLeft)), removeSelf()));
-    question_.reset();
+    if (firstLine_ && chosenStars_ == 0) {
+        const Point offLeft{-firstLine_->getContentSize().width, firstLine_->getPosition().y};
+        firstLine_->runAction(
+            sequence(sineIn(moveTo(kSlideSeconds, offLeft)), call([this] { removeFirstLineSprite(); })));
+    }
 
     verdict_ = ui::picture(verdict);
     ui::put(clipping_, verdict_.get(), at(kPageWidth, 392) + Point{verdict_->getContentSize().width, 0});
@@ -195,9 +219,11 @@ void RateAlert::showButtons(const char* submitName, float submitWidth) {
 
 void RateAlert::initRateGoogleAlert() {
     turnTo(Page::Store, "AlertLayer/RateStepThreeBg.pvr.ccz");
-    anchorAtStart(ui::put(content_, localizedFrame("content_google_1"), fromStart(48, 560)));
-    anchorAtStart(ui::put(content_, localizedFrame("content_google_2"), fromStart(48, 498)));
-    ui::put(content_, localizedFrame("content_google_3"), at(kPageWidth / 2, 402));
+    firstLine_ = ui::put(content_, localizedFrame("content_google_1"), fromStart(48, 560));
+    secondLine_ = ui::put(content_, localizedFrame("content_google_2"), fromStart(48, 498));
+    thirdLine_ = ui::put(content_, localizedFrame("content_google_3"), at(kPageWidth / 2, 402));
+    anchorAtStart(firstLine_);
+    anchorAtStart(secondLine_);
     showButtons("button_rategoogle", byLanguage(380, {{Russian, 400}}));
     report("RateOnGooglePlay", "Display");
 }
@@ -230,7 +256,7 @@ void RateAlert::feedMenuCallBack(int topic) {
 
 void RateAlert::initThanksAlert() {
     turnTo(Page::Thanks, "AlertLayer/RateStepFourBg.pvr.ccz");
-    ui::put(content_, localizedFrame("feedback"), at(kPageWidth / 2, 245));
+    firstLine_ = ui::put(content_, localizedFrame("feedback"), at(kPageWidth / 2, 245));
     closeButton_->setEnabled(false);
     closeButton_->setVisible(false);
     dress(submitButton_, localizedFrame("button_done"), {200, kButtonHeight});

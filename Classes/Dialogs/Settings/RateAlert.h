@@ -53,6 +53,10 @@ private:
     void initFeedBackAlert();
     void initThanksAlert();
     void showButtons(const char* submitName, float submitWidth);
+    void removeFirstLineSprite();
+    void removeSecondeLineSprite();
+    void removeThirdLineSprite();
+    static void removeLine(engine::RefPtr<engine::Sprite>& line);
 
     void starMenuCallBack(int stars);
     void feedMenuCallBack(int topic);
@@ -68,7 +72,10 @@ private:
     engine::RefPtr<engine::Menu> contentMenu_;
     /// On the first page the question slides out of this, and the verdict on the chosen stars slides in.
     engine::RefPtr<engine::Node> clipping_;
-    engine::RefPtr<engine::Sprite> question_;
+    /// The texts of the page. On the first page the question is the first, and slides out of the clipping node.
+    engine::RefPtr<engine::Sprite> firstLine_;
+    engine::RefPtr<engine::Sprite> secondLine_;
+    engine::RefPtr<engine::Sprite> thirdLine_;
     engine::RefPtr<engine::Sprite> verdict_;
     engine::RefPtr<engine::MenuItemSprite> closeButton_;
     engine::RefPtr<engine::MenuItemSprite> submitButton_;

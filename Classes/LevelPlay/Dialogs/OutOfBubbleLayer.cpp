@@ -96,8 +96,7 @@ void OutOfBubbleLayer::loadResources() {
 void OutOfBubbleLayer::initLayer() {
     initPanel(backgroundFile(withVideo_, message_.hard), kMenuZ);
     initCoinLayer();
-    initPlayOnLayer();
-    if (withVideo_) addVideoButton();
+    withVideo_ ? initPlayOnWithVideoLayer() : initPlayOnLayer();
     addCloseButton();
     setMenuTouchEnable(false);
     report("Display");
@@ -125,19 +124,35 @@ void OutOfBubbleLayer::initCoinLayer() {
 }
 
 void OutOfBubbleLayer::initPlayOnLayer() {
-    addRibbon(message_.getTitleSpriteName(), resNumber(10, 20), 0, message_.hard);
-    ui::put(getPanel(), message_.createContent(), withVideo_ ? centered(452, 773) : centered(396, 677));
+    // The button stands where the tutorial's page expects it.
+    addOffer(centered(396, 677), centered(268, 458));
+}
 
-    // Without the video button it stands where the tutorial's page expects it.
+void OutOfBubbleLayer::initPlayOnWithVideoLayer() {
+    addOffer(centered(452, 773), centered(290, 496));
+    addVideoButton();
+}
+
+void OutOfBubbleLayer::addOffer(Point content, Point button) {
+    addRibbon(message_.getTitleSpriteName(), resNumber(10, 20), 0, message_.hard);
+    ui::put(getPanel(), message_.initOutOfBubbleContent(), content);
     playOnButton_ = ui::button(playOnPicture(false), playOnPicture(true), [this](MenuItem*) { menuItemCallBack(); });
-    ui::put(panelMenu_, playOnButton_.get(), withVideo_ ? centered(290, 496) : centered(268, 458));
+    ui::put(panelMenu_, playOnButton_.get(), button);
+}
+
+std::string OutOfBubbleLayer::getPlayOnNormalSpriteName() {
+    return "OutOfBubbleButtonLayer/playon_on_pay.png";
+}
+
+std::string OutOfBubbleLayer::getPlayOnSelectedSpriteName() {
+    return "OutOfBubbleButtonLayer/playon_down_pay.png";
 }
 
 Node* OutOfBubbleLayer::playOnPicture(bool pressed) const {
     const std::string state = pressed ? "down" : "on";
     const std::string icon = pressed ? "_selected.png" : "_normal.png";
     const std::string sheet = "OutOfBubbleButtonLayer/";
-    Sprite* base = ui::picture(sheet + "playon_" + state + "_pay.png");
+    Sprite* base = ui::picture(pressed ? getPlayOnSelectedSpriteName() : getPlayOnNormalSpriteName());
     const float raise = resNumber(6, 8);
     ui::putCentered(base, localized("OutOfBubbleLayer/playon_content_" + state + "_{}.png"), raise);
 

@@ -46,6 +46,12 @@ private:
     void initLayer();
     void initCoinLayer();
     void initPlayOnLayer();
+    void initPlayOnWithVideoLayer();
+    /// The title, the sentence and the button that plays on for coins.
+    void addOffer(engine::Point content, engine::Point button);
+    /// The plates of the button that plays on for coins.
+    static std::string getPlayOnNormalSpriteName();
+    static std::string getPlayOnSelectedSpriteName();
     engine::Node* playOnPicture(bool pressed) const;
     void addVideoButton();
     void addCloseButton();

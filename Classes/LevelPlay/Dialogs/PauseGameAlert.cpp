@@ -75,11 +75,16 @@ void PauseGameAlert::addButtons() {
     const auto resume = [this](MenuItem*) { closeAlertCallBack(); };
     resumeButton_ = ui::captionedButton({"AlertButton/largebutton_on.png", "AlertButton/largebutton_down.png"},
                                         resumeCaptions(), resNumber(3, 6), resume);
-    ui::popIn(ui::put(panelMenu_, resumeButton_.get(), centered(130, 222)), 0.4f, ui::pulsing(1));
+    ui::popIn(ui::put(panelMenu_, resumeButton_.get(), centered(130, 222)), 0.4f,
+              sequence(delay(1), ui::twoSwells(), call([this] { scaleActionCallBack(); })));
 
     auto* close = ui::closeButton(getPanel(), resume);
     panelMenu_->addChild(close);
     ui::popIn(close, 0.15f);
+}
+
+void PauseGameAlert::scaleActionCallBack() {
+    resumeButton_->runAction(ui::swellingAgain());
 }
 
 void PauseGameAlert::refreshLanguageUI() {

@@ -23,10 +23,13 @@ public:
     void setLevel(int level) { level_ = level; }
     /// Disabled when the settings open; the scene enables it again.
     AlertInfoMenu* getAlertMenu() const { return panelMenu_; }
+    void setAlertMenu(AlertInfoMenu* menu) { panelMenu_ = menu; }
 
 private:
     void initAlert();
     void addButtons();
+    /// The resume button keeps asking to be pressed.
+    void scaleActionCallBack();
 
     void beginLeaving();
     void pressRestart();

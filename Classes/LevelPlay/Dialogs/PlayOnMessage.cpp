@@ -34,15 +34,6 @@ Node* textLabel(const std::string& text, const PlayOnMessage& message) {
     return label;
 }
 
-Node* countLabel(int count) {
-    auto* label =
-        KRLabelSpriteFrame::create(std::to_string(count), "OutOfBubbleLayer/", "AlertLayer/OutOfBubbleLayer.pvr.ccz");
-    label->setAnchorPoint(kAnchorCenter);
-    label->setCharacterOffset({resNumber(-12, -20), 0});
-    label->setScale(KRLanguageHelper::getCurrentLanguage() == English ? 1 : 0.85f);
-    return label;
-}
-
 /// Lines the parts up in reading order, and shrinks a line that is too long for the panel.
 Node* row(std::vector<Node*> parts) {
     if (ui::isArabic()) std::ranges::reverse(parts);
@@ -66,12 +57,21 @@ std::string PlayOnMessage::getTitleSpriteName() const {
     return hard ? "OutOfBubbleLayerHard/" + title + "_hard.png" : "OutOfBubbleTitleLayer/" + title + ".png";
 }
 
-Node* PlayOnMessage::createContent() const {
+Node* PlayOnMessage::initSoCloseCount() const {
+    auto* label =
+        KRLabelSpriteFrame::create(std::to_string(count), "OutOfBubbleLayer/", "AlertLayer/OutOfBubbleLayer.pvr.ccz");
+    label->setAnchorPoint(kAnchorCenter);
+    label->setCharacterOffset({resNumber(-12, -20), 0});
+    label->setScale(KRLanguageHelper::getCurrentLanguage() == English ? 1 : 0.85f);
+    return label;
+}
+
+Node* PlayOnMessage::initOutOfBubbleContent() const {
     const std::string key = !soClose ? "OutOfBubble" : count > 1 ? "SoCloseMore" : "SoCloseOne";
     const std::string text = localizedText(key + std::to_string(toInt(mode)));
     const std::size_t mark = text.find(kCountMark);
     if (mark == std::string::npos) return row({textLabel(text, *this)});
-    return row({textLabel(text.substr(0, mark), *this), countLabel(count),
+    return row({textLabel(text.substr(0, mark), *this), initSoCloseCount(),
                 textLabel(text.substr(mark + kCountMark.size()), *this)});
 }
 

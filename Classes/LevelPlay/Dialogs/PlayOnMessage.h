@@ -15,7 +15,9 @@ struct PlayOnMessage {
 
     std::string getTitleSpriteName() const;
     /// The sentence, anchored at its middle. The count stands in it in big digits of the sheet "OutOfBubbleLayer".
-    engine::Node* createContent() const;
+    engine::Node* initOutOfBubbleContent() const;
+    /// The count in big digits, to stand in the sentence.
+    engine::Node* initSoCloseCount() const;
 
     /// The two sentences as pictures.
     std::string getNormalContentSpriteName() const;

@@ -106,7 +106,7 @@ void BoosterInLayer::addButtons() {
         auto* button = BoosterMenuSprite::createWithBoostID(boost, level_, isLocked,
                                                             [this, boost](MenuItem*) { menuItemCallBack(boost); });
         button->setTag(toInt(boost));
-        buttons_.set(boost, ui::put(menu_, button, buttonPosition(boost)));
+        boosterDic_.set(boost, ui::put(menu_, button, buttonPosition(boost)));
     }
 }
 
@@ -116,12 +116,12 @@ void BoosterInLayer::setMenuEnable(bool enable) {
 }
 
 void BoosterInLayer::enableBoosterButtons(bool enable) {
-    for (const auto& [boost, button] : buttons_) button->setEnabled(enable && !isArmed() && !button->getIsLock());
+    for (const auto& [boost, button] : boosterDic_) button->setEnabled(enable && !isArmed() && !button->getIsLock());
 }
 
 void BoosterInLayer::updateLayerBoosterEnable() {
     if (isArmed()) return;
-    for (const auto& [boost, button] : buttons_) {
+    for (const auto& [boost, button] : boosterDic_) {
         if (button->getIsLock()) {
             button->setEnabled(false);
         } else {
@@ -135,11 +135,11 @@ Point BoosterInLayer::getBoosterPointWithID(BoostType boost) const {
 }
 
 void BoosterInLayer::buyActionCallBack(BoostType boost, int pieces) {
-    if (BoosterMenuSprite* button = buttons_.get(boost)) button->buy(pieces);
+    if (BoosterMenuSprite* button = boosterDic_.get(boost)) button->buy(pieces);
 }
 
 void BoosterInLayer::playPackBack(BoostType boost) {
-    Node* button = buttons_.get(boost);
+    Node* button = boosterDic_.get(boost);
     if (!button || button->getActionByTag(kPulseAction)) return;
     button->runAction(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1), scaleTo(0.1f, 1.1f), scaleTo(0.1f, 1)),
                       kPulseAction);
@@ -207,7 +207,7 @@ void BoosterInLayer::cancleMenuCallBack() {
 }
 
 void BoosterInLayer::useActionCallBack(BoostType boost) {
-    if (BoosterMenuSprite* button = buttons_.get(boost)) button->use();
+    if (BoosterMenuSprite* button = boosterDic_.get(boost)) button->use();
     removeBoosterUseLayer();
 }
 
@@ -223,7 +223,7 @@ void BoosterInLayer::changeMenuOfHelpBooster(int step, bool show) {
     }
     help_shadow::add(*this, winSize(), help_shadow::kOverWindow);
 
-    const RefPtr<Node> button = buttons_.get(slotWith(&Slot::helpStep, step).boost);
+    const RefPtr<Node> button = boosterDic_.get(slotWith(&Slot::helpStep, step).boost);
     if (button->getParent() == helpMenu_) return;
     button->removeFromParent();
     helpMenu_->addChild(button);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "Foundation/GameCodes.h"
 #include "GameUtil/ScreenArt.h"
 #include "engine/input/Menu.h"
@@ -24,7 +26,9 @@ public:
     void setMenuEnable(bool enable);
     void enableBoosterButtons(bool enable);
     void updateLayerBoosterEnable();
-    const engine::Map<BoostType, BoosterMenuSprite>& getBoosterDic() const { return buttons_; }
+    /// The booster buttons by id.
+    const engine::Map<BoostType, BoosterMenuSprite>& getBoosterDic() const { return boosterDic_; }
+    void setBoosterDic(engine::Map<BoostType, BoosterMenuSprite> buttons) { boosterDic_ = std::move(buttons); }
     /// In the world.
     engine::Point getBoosterPointWithID(BoostType boost) const;
     void buyActionCallBack(BoostType boost, int pieces);
@@ -67,7 +71,7 @@ private:
     /// Lies above the tutorial's shade.
     engine::RefPtr<engine::Menu> helpMenu_;
     engine::RefPtr<engine::MenuItem> pauseItem_;
-    engine::Map<BoostType, BoosterMenuSprite> buttons_;
+    engine::Map<BoostType, BoosterMenuSprite> boosterDic_;
 
     engine::RefPtr<engine::Node> strip_;
     /// What the strip is up for; None while it is down or on its way down.

@@ -114,6 +114,7 @@ void LevelEnding::fadeOutCallBack() {
 
     GameUser& user = gameUser();
     appInfo().resetUseBoostHelpData();
+    setStarGetCoins(Array::create());
     const RecordedWin win = recordWin(user, level(), stars, scene_.score);
     if (levelCostsLife(user)) user.addLife(1);
     if (win.isFirstWin) KRUmengHelper::setUserLevel(user.getUnlockLevel());

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "LevelPlay/Scene/LevelResults.h"
+#include "engine/core/Values.h"
 
 struct LevelScene;
 
@@ -19,6 +20,10 @@ public:
     bool getIsOutBubbleBuy() const { return state_.phase == Phase::PlayingOn; }
     /// Leaves out the interstitial at the end of this attempt.
     void setIsShowGreatBooster(bool isShown) { state_.isShowGreatBooster = isShown; }
+
+    /// Made anew, empty, for every win of this attempt; null before the first.
+    engine::Array* getStarGetCoins() const { return state_.starGetCoins; }
+    void setStarGetCoins(engine::Array* coins) { state_.starGetCoins = coins; }
 
     /// The board is finished.
     void gameOver();
@@ -38,6 +43,7 @@ private:
         std::optional<bool> heldVerdict;
         bool watchVideoDone = false;
         bool isShowGreatBooster = false;
+        engine::RefPtr<engine::Array> starGetCoins;
     };
 
     void announceWin();
