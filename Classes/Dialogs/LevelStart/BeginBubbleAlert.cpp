@@ -2,6 +2,7 @@
 
 #include "Dialogs/Common/Lettering.h"
 #include "Dialogs/Common/Motions.h"
+#include "Dialogs/Common/Widgets.h"
 #include "Dialogs/LevelStart/LevelPlate.h"
 #include "Foundation/Config/LevelEditManager.h"
 #include "Foundation/Save/DataSource.h"
@@ -95,7 +96,7 @@ void BeginBubbleAlert::initAlert() {
 
     ui::put(panel, levelArt("BeginBubbleLayer/back.png", hard_), {panel->getContentCenter().x, resNumber(620, 1080)});
     addStars();
-    addLevelPlate(panel, level_, hard_);
+    initLevelSprite(panel, level_, hard_);
     addGoal();
     addBoosters();
     addButtons();
@@ -131,7 +132,7 @@ void BeginBubbleAlert::addBoosters() {
     Node* panel = getPanel();
     ui::put(panel, levelArt("BeginBubbleLayer/boosts_bg.png", hard_),
             {panel->getContentCenter().x, resNumber(335, 590)});
-    offer_.initBoostsItems({
+    initBoostsItems({
         .panel = panel,
         .menu = mainMenu_,
         .level = level_,
@@ -144,7 +145,7 @@ void BeginBubbleAlert::addBoosters() {
     ui::put(panel, levelArt("LevelBoostsLayer/boosts_line.png", hard_), resPoint({363, 566}, {623, 962}));
 
     auto* help = ui::dimButton("LevelBoostsLayer/boosts_des.png", [this](MenuItem*) { boostsButtonCallBack(); });
-    const Node* title = offer_.getTitle();
+    const Node* title = getBoostsTitle();
     const float aside = (title->getContentSize().width + help->getContentSize().width) / 2 + resNumber(6, 10);
     ui::put(mainMenu_, help, title->getPosition() + Point{ui::isArabic() ? -aside : aside, 0});
     ui::popIn(help, 0.2f);
@@ -166,7 +167,7 @@ void BeginBubbleAlert::popButtonsIn(float closeWait, float playWait) {
 }
 
 void BeginBubbleAlert::showActionCallBack() {
-    if (source_ == FromType::Map && hasPageFor(helpStep_, offer_.getFreeBooster())) {
+    if (source_ == FromType::Map && hasPageFor(helpStep_, getFreeBooster())) {
         if (getDelegate()) getDelegate()->alertHelpLayerWithStep(this, helpStep_);
         initBoostsHelpShadowLayer();
     } else {
@@ -204,9 +205,9 @@ void BeginBubbleAlert::stopInput() {
 
 void BeginBubbleAlert::pressBooster(BoostType id) {
     playEffect(Sfx::Button);
-    const BoosterOffer::Choice choice = offer_.toggle(id);
-    if (choice == BoosterOffer::Choice::TooDear) send(Code::NeedCoins);
-    if (choice == BoosterOffer::Choice::TookFree) {
+    const Choice choice = pressBoostItem(id);
+    if (choice == Choice::TooDear) send(Code::NeedCoins);
+    if (choice == Choice::TookFree) {
         removeHelpShadow();
         finger_.start(getPanel(), playButton_);
         send(Code::FreeBoosterChosen);
@@ -215,16 +216,16 @@ void BeginBubbleAlert::pressBooster(BoostType id) {
 
 void BeginBubbleAlert::pressPlay() {
     playEffect(Sfx::Button);
-    switch (offer_.pay()) {
-        case BoosterOffer::Payment::NoLives:
+    switch (pay()) {
+        case Payment::NoLives:
             mainMenu_->setEnabled(false);
             tutorialMenu_->setEnabled(false);
             send(Code::NeedLives);
             break;
-        case BoosterOffer::Payment::TooFewCoins:
+        case Payment::TooFewCoins:
             send(Code::NeedCoins);
             break;
-        case BoosterOffer::Payment::Paid:
+        case Payment::Paid:
             doPlayAction();
             break;
     }
@@ -238,7 +239,7 @@ void BeginBubbleAlert::doPlayAction() {
 }
 
 void BeginBubbleAlert::doActionPlayGameLayer() {
-    offer_.reportStart();
+    reportStart();
     send(Code::StartLevel);
 }
 
@@ -286,7 +287,7 @@ void BeginBubbleAlert::checkGuideBoostId() {
     guideBoostID_ = BoostType::None;
     if (!appInfo().checkWhetherShowUseBoostHelp(level_)) return;
     const auto& suggested = LevelEditManager::sharedInstance()->getLevelCfgWithLevel(level_)->getGuideBoosts();
-    const auto found = std::ranges::find_if(suggested, [this](BoostType id) { return offer_.offers(id); });
+    const auto found = std::ranges::find_if(suggested, [this](BoostType id) { return hasBoostItem(id); });
     if (found != suggested.end()) guideBoostID_ = *found;
 }
 

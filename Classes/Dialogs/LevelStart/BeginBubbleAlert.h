@@ -7,7 +7,7 @@
 
 /// Stands between choosing a level and playing it: the stars earned, the goal, the start boosters and the play button,
 /// which takes a life and the boosters' coins. It stays on screen whatever it reports, until it is closed.
-class BeginBubbleAlert : public AlertInfoBase {
+class BeginBubbleAlert : public AlertInfoBase, public BoosterOffer {
 public:
     /// What the delegate is sent.
     enum class Code {
@@ -40,9 +40,6 @@ public:
     void setCurrentLevel(int level) { level_ = level; }
     GameMode getGameMode() const { return gameMode_; }
     void setGameMode(GameMode mode) { gameMode_ = mode; }
-    engine::Dictionary* getChoosedBoostsDic() const { return offer_.getChoosedBoostsDic(); }
-    int getBoostsCoin() const { return offer_.getBoostsCoin(); }
-    void setBoostsCoin(int coins) { offer_.setBoostsCoin(coins); }
     BoostType getGuideBoostID() const { return guideBoostID_; }
     void setGuideBoostID(BoostType id) { guideBoostID_ = id; }
 
@@ -74,7 +71,6 @@ private:
     void send(Code code);
 
     ScreenArt art_;
-    BoosterOffer offer_;
     FingerHint finger_;
 
     int level_ = 1;

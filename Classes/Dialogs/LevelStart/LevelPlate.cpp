@@ -48,7 +48,7 @@ KRLabelSpriteFrame* levelFontLabel(int number, bool hard) {
     return label;
 }
 
-Sprite* addLevelPlate(Node* panel, int level, bool hard) {
+Sprite* initLevelSprite(Node* panel, int level, bool hard) {
     Sprite* plate = ui::put(panel, levelArt("AlertButton/level_bg.png", hard), resPoint({360, 840}, {623, 1435}));
     const bool tight = hard && KRLanguageHelper::getCurrentLanguage() == Russian;
     const float gap = tight ? resNumber(7, 15) : resNumber(20, 40);

@@ -16,6 +16,6 @@ const char* largePanelFile(bool hard = false);
 /// A number in the level font, anchored at its middle.
 korvane::KRLabelSpriteFrame* levelFontLabel(int number, bool hard);
 /// Adds the ribbon that says "Level 12" at the top of a large panel.
-engine::Sprite* addLevelPlate(engine::Node* panel, int level, bool hard);
+engine::Sprite* initLevelSprite(engine::Node* panel, int level, bool hard);
 /// Adds the nth star earned, from 1. The row fills from the right in Arabic.
 engine::Sprite* addLevelStar(engine::Node* panel, int n, int zOrder = 0);

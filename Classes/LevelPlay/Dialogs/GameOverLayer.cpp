@@ -1,6 +1,7 @@
 #include "LevelPlay/Dialogs/GameOverLayer.h"
 
 #include "Dialogs/Common/Motions.h"
+#include "Dialogs/Common/Widgets.h"
 #include "Dialogs/LevelStart/LevelPlate.h"
 #include "Foundation/App/SceneRouter.h"
 #include "Foundation/Config/LevelEditManager.h"
@@ -23,13 +24,11 @@ constexpr int kStarZ = 2;
 constexpr int kRetryTag = 1;
 constexpr int kNextTag = 2;
 
-Action* burstOfParticles(const char* file, float seconds) {
-    return callWithNode([file, seconds](Node* node) {
-        ParticleSystem* particles = ParticleSystem::create(file);
-        if (!particles) return;
-        particles->setScale(0.6f);
-        ui::put(node, particles, node->getContentCenter())->runAction(sequence(delay(seconds), removeSelf()));
-    });
+void burstOfParticles(Node* node, const char* file, float seconds) {
+    ParticleSystem* particles = ParticleSystem::create(file);
+    if (!particles) return;
+    particles->setScale(0.6f);
+    ui::put(node, particles, node->getContentCenter())->runAction(sequence(delay(seconds), removeSelf()));
 }
 
 Action* wobbling() {
@@ -86,13 +85,18 @@ void GameOverLayer::initAlert() {
     } else {
         initFailedAlert();
     }
-    addLevelPlate(getPanel(), level_, hard_);
+    initLevelSprite(getPanel(), level_, hard_);
     initButtons();
 
     Node* panel = getPanel();
     panel->setPosition({winSize().width + panel->getContentSize().width / 2, winSize().height / 2});
     panel->runAction(sineOut(moveTo(0.3f, winSize().center())));
+    showAlertCallBack();
+}
+
+void GameOverLayer::showAlertCallBack() {
     setLayerKeyPadEnabled(true);
+    if (won_) finger_.start(getPanel(), panelMenu_->getChildByTag(kNextTag));
 }
 
 void GameOverLayer::initSuccessAlert() {
@@ -119,8 +123,13 @@ void GameOverLayer::initFailedAlert() {
     ui::put(panel, levelArt("GameFailedLayer/back.png", hard_), centered(632, 1080));
     ui::put(panel, levelArt(localized("GameFailedLayer/content_{}.png"), hard_), centered(732, 1252), kCaptionZ);
     ui::put(panel, "GameFailedLayer/heart.png", centered(590, 1008));
+    initBoostsSprites();
+}
+
+void GameOverLayer::initBoostsSprites() {
+    Node* panel = getPanel();
     ui::put(panel, levelArt("GameFailedLayer/boosts_bg.png", hard_), centered(335, 590));
-    offer_.initBoostsItems({
+    initBoostsItems({
         .panel = panel,
         .menu = panelMenu_,
         .level = level_,
@@ -147,7 +156,6 @@ void GameOverLayer::initButtons() {
         auto* next = addButton("GameSuccessLayer/next_{}_on.png", "GameSuccessLayer/next_{}_down.png", raise, kNextTag,
                                [this](MenuItem*) { pressNext(); });
         ui::popIn(next, 0.25f, wobbling());
-        finger_.start(getPanel(), next);
     } else {
         auto* retry = addButton("GameFailedLayer/retry_content_on_{}.png", "GameFailedLayer/retry_content_down_{}.png",
                                 resNumber(4, 7), kRetryTag, [this](MenuItem*) { pressRetry(); });
@@ -172,10 +180,13 @@ void GameOverLayer::createStar(int n) {
     star->setScale(4);
     star->setOpacity(0);
     star->runAction(sequence(ease(Easing::ExponentialIn, spawn(scaleTo(0.6f, 1), fadeIn(0.6f))),
-                             burstOfParticles("Particle/OneStar_1.plist", 4), call([this, n] {
-                                 playEffect(Sfx::Star);
-                                 createStar(n + 1);
-                             })));
+                             callWithNode([this](Node* landed) { starShowCallBack(landed); })));
+}
+
+void GameOverLayer::starShowCallBack(Node* star) {
+    burstOfParticles(star, "Particle/OneStar_1.plist", 4);
+    playEffect(Sfx::Star);
+    createStar(star->getTag() + 1);
 }
 
 void GameOverLayer::initNewHighScoreSprite() {
@@ -184,8 +195,13 @@ void GameOverLayer::initNewHighScoreSprite() {
     mark->setScale(2.5f);
     mark->setOpacity(0);
     mark->runAction(sequence(spawn(sineIn(scaleTo(0.5f, 1)), sineOut(fadeIn(0.5f))), sineIn(scaleTo(0.15f, 1.1f)),
-                             sineIn(scaleTo(0.15f, 1)), burstOfParticles("Particle/ChoosedBoostsParticle.plist", 1)));
+                             sineIn(scaleTo(0.15f, 1)),
+                             callWithNode([this](Node* shown) { newRecordCallBack(shown); })));
     playEffect(Sfx::NewScore);
+}
+
+void GameOverLayer::newRecordCallBack(Node* mark) {
+    burstOfParticles(mark, "Particle/ChoosedBoostsParticle.plist", 1);
 }
 
 void GameOverLayer::setButtonEnable(bool enable) {
@@ -199,22 +215,22 @@ bool GameOverLayer::takesPresses() const {
 }
 
 void GameOverLayer::chooseBoostMenuCallBack(BoostType id) {
-    if (takesPresses() && offer_.toggle(id) == BoosterOffer::Choice::TooDear) send(toInt(Code::NeedCoins));
+    if (takesPresses() && pressBoostItem(id) == Choice::TooDear) send(toInt(Code::NeedCoins));
 }
 
 void GameOverLayer::pressRetry() {
     if (!takesPresses()) return;
     playEffect(Sfx::Button);
-    offer_.reportStart();
-    switch (offer_.pay()) {
-        case BoosterOffer::Payment::NoLives:
+    reportStart();
+    switch (pay()) {
+        case Payment::NoLives:
             panelMenu_->setEnabled(false);
             send(toInt(Code::NeedLives));
             break;
-        case BoosterOffer::Payment::TooFewCoins:
+        case Payment::TooFewCoins:
             send(toInt(Code::NeedCoins));
             break;
-        case BoosterOffer::Payment::Paid:
+        case Payment::Paid:
             finished_ = true;
             send(toInt(Code::Retry));
             break;

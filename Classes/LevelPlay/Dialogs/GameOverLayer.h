@@ -9,7 +9,7 @@
 
 /// Ends a level. After a win the stars land one by one while the score counts up; after a loss it offers the start
 /// boosters and another try. It leaves for the map by itself. The scene calls update every frame.
-class GameOverLayer : public LevelAlert {
+class GameOverLayer : public LevelAlert, public BoosterOffer {
 public:
     /// What the delegate is sent. The dialog stays for all of them.
     enum class Code {
@@ -34,9 +34,6 @@ public:
     /// The level had been won before.
     bool getIsBeforeLevel() const { return isBeforeLevel_; }
     void setIsBeforeLevel(bool value) { isBeforeLevel_ = value; }
-    engine::Dictionary* getChoosedBoostsDic() const { return offer_.getChoosedBoostsDic(); }
-    int getBoostsCoin() const { return offer_.getBoostsCoin(); }
-    void setBoostsCoin(int coins) { offer_.setBoostsCoin(coins); }
 
     /// The map greets a winner with neither a rating prompt nor a gift box.
     static bool getWhetherShowRateAlert() { return false; }
@@ -47,10 +44,16 @@ private:
     void initAlert();
     void initSuccessAlert();
     void initFailedAlert();
+    void initBoostsSprites();
     void initButtons();
+    /// As the panel starts to slide in.
+    void showAlertCallBack();
 
     void createStar(int n);
+    /// A star has landed; the next one follows.
+    void starShowCallBack(engine::Node* star);
     void initNewHighScoreSprite();
+    void newRecordCallBack(engine::Node* mark);
 
     bool takesPresses() const;
     void chooseBoostMenuCallBack(BoostType id);
@@ -58,7 +61,6 @@ private:
     void pressNext();
     void doNextButtonOrCloseAction();
 
-    BoosterOffer offer_;
     FingerHint finger_;
     ScoreCounter counter_;
     engine::RefPtr<korvane::KRLabelSpriteFrame> scoreLabel_;
