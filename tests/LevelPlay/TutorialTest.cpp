@@ -207,7 +207,8 @@ bool isTaught(int step, const BubbleModel& bubble) {
 TEST_F(Tutorial, EachBoardPageOpensOnItsLevelOverTheKindThatItTalksAboutAndKeepsItInSight) {
     for (const Size frame : {Size{768, 1280}, Size{1080, 2340}, Size{720, 1280}})
         for (const HelpPage& taught : HelpPage::all()) {
-            if (taught.cells.empty() && taught.form != HelpPage::Form::Text) continue;
+            using enum HelpPage::Form;
+            if (taught.form != Spotlight && taught.form != Copies && taught.form != Text) continue;
             SCOPED_TRACE(testing::Message() << "level " << taught.step << " at " << frame.width << "x" << frame.height);
             fit(frame);
             enter(taught.step);
@@ -225,7 +226,9 @@ TEST_F(Tutorial, EachBoardPageOpensOnItsLevelOverTheKindThatItTalksAboutAndKeeps
                 }
                 return nullptr;
             };
-            for (const HelpPage::Cell& cell : taught.cells) {
+            const std::vector<HelpPage::Cell>& cells = page()->getTaughtCells();
+            EXPECT_EQ(cells.empty(), taught.form == Text);
+            for (const HelpPage::Cell& cell : cells) {
                 const BubbleModel* bubble = bubbleAt(board.getTaughtCellPoint(cell.index));
                 ASSERT_TRUE(bubble) << "cell " << cell.index;
                 EXPECT_TRUE(isTaught(taught.step, *bubble)) << "cell " << cell.index;
@@ -237,7 +240,7 @@ TEST_F(Tutorial, EachBoardPageOpensOnItsLevelOverTheKindThatItTalksAboutAndKeeps
                     EXPECT_EQ(BubbleFrames::getSpriteFrameWithColor(bubble->bubbleColor), cell.copy);
                 }
             }
-            if (taught.form == HelpPage::Form::Text) {
+            if (taught.form == Text) {
                 const auto inView = [&](const BubbleModel* bubble) {
                     const float height = view.centreOnScreen(bubble->index).y;
                     return isTaught(taught.step, *bubble) && height > 0 && height < winSize().height;

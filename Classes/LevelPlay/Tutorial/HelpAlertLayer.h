@@ -2,14 +2,15 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Dialogs/LevelStart/FromType.h"
 #include "Foundation/Alert/AlertInfoBase.h"
 #include "GameUtil/ScreenArt.h"
+#include "LevelPlay/Tutorial/HelpPages.h"
 
 class GameLayer;
 class KRLabelBMFontAnimated;
-struct HelpPage;
 
 /// One page of the tutorial, laid over a scene: the tutor says one thing and points at it. A page with a hole lets
 /// through only the touch that it asks for; any other page closes at a tap. It never removes itself: the scene does.
@@ -25,19 +26,54 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
 
+    /// The cells of the board that the page shows; for tests.
+    const std::vector<HelpPage::Cell>& getTaughtCells() const { return taughtCells_; }
+
 private:
+    /// Its table of steps names the builders.
+    friend struct HelpPage;
+
     enum Z { kSpotlightZ = 1, kTutorZ = 2, kFingerZ = 3 };
     enum class Arrow { Up, Down };
 
     // The pages
 
     void initLayer();
-    void createStepBoardLayer();
     void createStepSwitchBubbleLayer();
     void createStepUseWallLayer();
-    void createStepBeginBoosterLayer(int step);
-    void createStepHelpBoostsLayer(int step);
+    /// For the step's slot of the level start dialog.
+    void createStepBeginBoosterLayer();
+    /// For the step's booster of the bar.
+    void createStepHelpBoostsLayer();
     void createStepFailedLayer();
+
+    /// A page about bubbles of the board: a spotlight on the last of the cells, or copies of them all over a shadow, or
+    /// words alone. The arrow points at the last cell from the offset.
+    void createStepBoardLayer(std::vector<HelpPage::Cell> cells = {}, HelpPage::Offset arrow = {}, float discScale = 1);
+    void createStepBombBubbleLayer();
+    void createStepStoneBubbleLayer();
+    void createStepLightBubbleLayer();
+    void createStepSoftBubbleLayer();
+    void createStepFogBubbleLayer();
+    void createStepAdd3BubbleLayer();
+    void createStepIceBubbleLayer();
+    void createStepWoodBubbleLayer();
+    void createStepRadomBubbleLayer();
+    void createStepStornBubbleLayer();
+    void createStepAroundBubbleLayer();
+    void createStepLockBubbleLayer();
+    void createStepCloudBubbleLayer();
+    void createStepFlyBubbleLayer();
+    void createStepMonsterBubbleLayer();
+    void createStepRocketBubbleLayer();
+    void createStepQuimbsBubbleLayer();
+    void createStepAddLessBubbleLayer();
+    void createStepCopyBubbleLayer();
+    void createStepIceBombBubbleLayer();
+    void createStepPaintBubbleLayer();
+    void createStepBlackHoleLayer();
+    void createStepGiftBubbleLayer();
+    void createStepDoubleBubbleLayer();
     /// The id of the booster in the bar that the step teaches.
     int getBoosterHelpArrowPoint() const;
 
@@ -66,6 +102,7 @@ private:
     GameLayer* level_ = nullptr;
     /// In world coordinates.
     std::optional<engine::Rect> hole_;
+    std::vector<HelpPage::Cell> taughtCells_;
     /// A child; null in Arabic, which is not typed.
     KRLabelBMFontAnimated* label_ = nullptr;
     bool isTyping_ = false;

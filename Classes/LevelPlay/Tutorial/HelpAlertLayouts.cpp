@@ -1,6 +1,7 @@
 // Where each form of page puts its parts, and which touch it lets through.
 
 #include <algorithm>
+#include <utility>
 
 #include "Board/BoardLayout.h"
 #include "Dialogs/Common/Widgets.h"
@@ -55,44 +56,28 @@ bool isTallerThanPhone() {
 } // namespace
 
 void HelpAlertLayer::initLayer() {
-    if (!page_) return;
-    using enum HelpPage::Form;
-    switch (page_->form) {
-        case Spotlight:
-        case Copies:
-        case Text:
-            return createStepBoardLayer();
-        case Swap:
-            return createStepSwitchBubbleLayer();
-        case BankShot:
-            return createStepUseWallLayer();
-        case StartBooster:
-            return createStepBeginBoosterLayer(step_);
-        case BarBooster:
-            return createStepHelpBoostsLayer(step_);
-        case PlayOn:
-            return createStepFailedLayer();
-    }
+    if (page_) (this->*page_->build)();
 }
 
-void HelpAlertLayer::createStepBoardLayer() {
+void HelpAlertLayer::createStepBoardLayer(std::vector<HelpPage::Cell> cells, HelpPage::Offset arrow, float discScale) {
+    taughtCells_ = std::move(cells);
     Point place;
-    for (const HelpPage::Cell& cell : page_->cells) {
+    for (const HelpPage::Cell& cell : taughtCells_) {
         place = level_->getTaughtCellPoint(cell.index);
         for (const char* frame : {cell.copy, cell.cover}) {
             if (frame) ui::put(this, frame, place)->setScale(cell.scale);
         }
     }
     if (page_->form == HelpPage::Form::Spotlight) {
-        addSpotlight(place, phoneOrTablet(21, 28) * page_->discScale, 120);
+        addSpotlight(place, phoneOrTablet(21, 28) * discScale, 120);
     } else {
         addShadow();
     }
 
     // The tutor keeps below the bubbles, which hang from the top of the window, and below the arrow.
     float height = winSize().height - resNumber(810, 1330);
-    if (!page_->cells.empty()) {
-        const Point tip = place + resPoint(page_->arrow.phone, page_->arrow.tablet);
+    if (!taughtCells_.empty()) {
+        const Point tip = place + resPoint(arrow.phone, arrow.tablet);
         addArrow(Arrow::Up, tip);
         height = std::min(height, tip.y - resNumber(235, 380));
     }
@@ -137,9 +122,9 @@ void HelpAlertLayer::createStepUseWallLayer() {
     for (Node* part : {tutor.head, tutor.speech}) part->setPositionY(part->getPositionY() + lift);
 }
 
-void HelpAlertLayer::createStepBeginBoosterLayer(int step) {
+void HelpAlertLayer::createStepBeginBoosterLayer() {
     setTouchPriority(kBeforeDialogs);
-    const auto slot = static_cast<int>(std::ranges::find(kStartBoosterSteps, step) - kStartBoosterSteps);
+    const auto slot = static_cast<int>(std::ranges::find(kStartBoosterSteps, step_) - kStartBoosterSteps);
     // In a level there is no dialog whose answer would end the first of these pages.
     if (slot > 0 || opener_ == FromType::Map) hole_ = startBoosterHole(slot);
 
@@ -157,11 +142,11 @@ int HelpAlertLayer::getBoosterHelpArrowPoint() const {
     return toInt(BoostType::Color);
 }
 
-void HelpAlertLayer::createStepHelpBoostsLayer(int step) {
+void HelpAlertLayer::createStepHelpBoostsLayer() {
     setTouchPriority(kBeforeMenus);
     const auto id = static_cast<float>(getBoosterHelpArrowPoint());
     hole_ = resRect({147 * id - 682, 0, 140, 120}, {260 * id - 1120, 0, 146, 146});
-    level_->showShadowLayer(true, step);
+    level_->showShadowLayer(true, step_);
     addTutor(resPoint({138, 650}, {274, 1084}), resPoint({460, 823}, {954, 1250}));
     addArrow(Arrow::Down, resPoint({147 * id - 632, 108}, {260 * id - 1043, 145}));
 }

@@ -5,7 +5,10 @@
 
 #include "engine/core/Geometry.h"
 
-/// What the tutorial shows at one step. A step has the number of the level that it belongs to.
+class HelpAlertLayer;
+
+/// What the tutorial shows at one step, and which of the layer's builders draws it. A step has the number of the
+/// level that it belongs to.
 struct HelpPage {
     /// The step of the hint over the first play-on offer.
     static constexpr int kPlayOnStep = -1;
@@ -33,10 +36,7 @@ struct HelpPage {
     const char* textKey;
     Form form;
     Speech speech;
-    std::vector<Cell> cells = {};
-    Offset arrow = {};
-    /// Of the spotlight's disc.
-    float discScale = 1;
+    void (HelpAlertLayer::*build)();
 
     static std::span<const HelpPage> all();
     /// Null for a step without a page.
