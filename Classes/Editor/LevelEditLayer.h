@@ -20,7 +20,9 @@ public:
     static LevelEditLayer* create(int level);
     bool init(int level);
 
+    /// The record that saving writes the screen into.
     LevelCfg* getLevelCfg() const { return levelCfg_; }
+    void setLevelCfg(LevelCfg* config) { levelCfg_ = config; }
     EditGrid& getGrid() const { return *grid_; }
     CellEditor& getCellEditor() { return *cellEditor_; }
 

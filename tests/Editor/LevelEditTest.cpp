@@ -272,6 +272,22 @@ TEST_F(LevelEdit, FurtherTapsTurnALockPieceWithinItsFamily) {
     EXPECT_EQ(turn(1, 7, 6), "35,36,37,38,39,34");
 }
 
+TEST_F(LevelEdit, AKindTakesThePiecesOfTheOldKindAway) {
+    openWith({{"Bubbles", "21,24"}});
+    const auto pieces = [&](int index, const std::string& frame) {
+        std::vector<Sprite*> sprites;
+        collect(cell(index), sprites);
+        return std::ranges::count_if(sprites, [&](Sprite* sprite) { return sprite->summary().frame == frame; });
+    };
+    EXPECT_EQ(pieces(0, "BubbleLayer/limit_3.png"), 1);
+    EXPECT_EQ(pieces(1, "BubbleLayer/bubble_rocket_center.png"), 2);
+    on(0).bubbleMenuCallBack(ThreeMoreShots);
+    on(1).bubbleMenuCallBack(Stone);
+    EXPECT_EQ(pieces(0, "BubbleLayer/limit_3.png"), 0);
+    EXPECT_EQ(pieces(0, "BubbleLayer/bubble_3bubble.png"), 2);
+    EXPECT_EQ(pieces(1, "BubbleLayer/bubble_rocket_center.png"), 0);
+}
+
 TEST_F(LevelEdit, BothHalvesAlwaysHaveAPlainColour) {
     openWith({{"Bubbles", "2,7,0,36,36,36"}, {"DoubleLeft", "0,0,0,1,9,1"}, {"DoubleRight", "0,0,0,2,2,2"}});
     on(0).doubleColorMenuCallBack(Left, Blue);

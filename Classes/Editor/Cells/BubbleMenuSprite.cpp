@@ -46,12 +46,18 @@ BubbleMenuSprite::BubbleMenuSprite(BubbleColor kind, Callback onTap)
 }
 
 void BubbleMenuSprite::changeSpriteWithColor(BubbleColor kind) {
-    bubbleColor_ = kind;
-    setNormalImage(CellArt::createImage(kind));
-    setSelectedImage(CellArt::createImage(kind));
-    getSelectedImage()->setScale(CellArt::kPressedScale);
+    removeLimitNumberSprite();
+    removeRocketSprite();
+    setBubbleColor(kind);
+    Sprite* normal = CellArt::createImage(kind);
+    Sprite* pressed = CellArt::createImage(kind);
+    pressed->setScale(CellArt::kPressedScale);
+    if (isRocket(kind)) addRocketSprite(normal, pressed, kind);
+    setNormalImage(normal);
+    setSelectedImage(pressed);
     setContentSize(px(kHitBox));
     ui::centerImages(this);
+    if (kind == CellArt::kLimitFog) attach(limitNumberSprite_, ui::picture(BubbleFrames::named("limit_3")), kMarkZ);
 
     if (kind == BubbleColor::DoubleColor) {
         getNormalImage()->setOpacity(0);
@@ -132,6 +138,18 @@ void BubbleMenuSprite::addDoubleRightSprite(BubbleColor color) {
     attach(right_.sprite, ui::picture(BubbleFrames::rightHalf(color)), kHalfZ);
 }
 
+void BubbleMenuSprite::addRocketSprite(Sprite* normal, Sprite* pressed, BubbleColor kind) {
+    removeRocketSprite();
+    for (Sprite* image : {normal, pressed}) {
+        for (Sprite* piece : CellArt::addRocketSprite(image, kind)) rocketSprites_.emplace_back(piece);
+    }
+}
+
+void BubbleMenuSprite::removeRocketSprite() {
+    for (const RefPtr<Sprite>& piece : rocketSprites_) piece->removeFromParent();
+    rocketSprites_.clear();
+}
+
 void BubbleMenuSprite::removeHalf(Half& half) {
     removeChild(half.sprite);
     half = {};
@@ -144,6 +162,8 @@ void BubbleMenuSprite::attach(RefPtr<Sprite>& slot, Sprite* sprite, ZOrder zOrde
 }
 
 void BubbleMenuSprite::refreshColorLabel() {
-    const bool hidesKind = hasCover(BubbleProps::Fog) || status_ == BubbleOpenCloseStatus::Closed;
-    attach(colorLabel_, hidesKind ? createNameTag(getColorString()) : nullptr, kLabelZ);
+    const bool isClosed = status_ == BubbleOpenCloseStatus::Closed;
+    attach(openCloseColoLabel_, isClosed ? createNameTag(getColorString()) : nullptr, kLabelZ);
+    attach(fogColorLabel_, hasCover(BubbleProps::Fog) && !isClosed ? createNameTag(getColorString()) : nullptr,
+           kLabelZ);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Board/Rules/BubbleModel.h"
+#include "engine/core/Containers.h"
 #include "engine/input/MenuItem.h"
 #include "engine/text/SystemLabel.h"
 
@@ -18,7 +19,9 @@ public:
     BubbleMenuSprite(BubbleColor kind, Callback onTap);
 
     BubbleColor getBubbleColor() const { return bubbleColor_; }
-    /// Keeps the decorations, but for the halves of a cell that is no longer double.
+    /// The code alone; changeSpriteWithColor changes the pictures with it.
+    void setBubbleColor(BubbleColor kind) { bubbleColor_ = kind; }
+    /// Keeps the decorations, but for the halves of a cell that is no longer double and the pieces of the old kind.
     void changeSpriteWithColor(BubbleColor kind);
     /// The short name that is written on what covers the kind.
     std::string getColorString() const;
@@ -62,6 +65,8 @@ public:
     /// The status that it has already takes the mark off; none does nothing.
     void addOpenCloseSprite(BubbleOpenCloseStatus status);
     void removeOpenCloseSprite();
+    /// The name of the kind that a closed mark hides; null otherwise.
+    engine::Sprite* getOpenCloseColoLabel() const { return openCloseColoLabel_; }
 
     BubbleColor getDoubleLeftColor() const { return left_.color; }
     BubbleColor getDoubleRightColor() const { return right_.color; }
@@ -70,6 +75,12 @@ public:
     void addDoubleRightSprite(BubbleColor color);
     void removeDoubleLeftSprite() { removeHalf(left_); }
     void removeDoubleRightSprite() { removeHalf(right_); }
+
+    /// The turn of a rocket, on both pictures.
+    void addRocketSprite(engine::Sprite* normal, engine::Sprite* pressed, BubbleColor kind);
+    void removeRocketSprite();
+    /// The limit that a limited fog shows.
+    void removeLimitNumberSprite() { attach(limitNumberSprite_, nullptr, kMarkZ); }
 
 private:
     enum ZOrder { kHalfZ = 1, kCoverZ, kMarkZ, kLockZ, kFlyZ, kLabelZ };
@@ -90,7 +101,11 @@ private:
     engine::RefPtr<engine::Sprite> bubbleLockSprite_;
     BubbleOpenCloseStatus status_ = BubbleOpenCloseStatus::None;
     engine::RefPtr<engine::Sprite> openCloseSprite_;
-    engine::RefPtr<engine::Sprite> colorLabel_;
+    engine::RefPtr<engine::Sprite> openCloseColoLabel_;
+    /// Under a closed mark its label names the kind already.
+    engine::RefPtr<engine::Sprite> fogColorLabel_;
+    engine::RefPtr<engine::Sprite> limitNumberSprite_;
+    engine::Vector<engine::Sprite> rocketSprites_;
     Half left_;
     Half right_;
 };

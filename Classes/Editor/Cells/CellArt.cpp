@@ -43,12 +43,6 @@ void addBombAnimation(Sprite* image) {
     }
 }
 
-void addRocketSprite(Sprite* image, BubbleColor kind) {
-    const int heading = toInt(kind) - toInt(BubbleColor::Rocket0);
-    ui::putCentered(image, named("bubble_rocket_center"))->setRotation(60.0f * heading);
-    ui::putCentered(image, named("bubble_rocket_up"));
-}
-
 Sprite* createFog() {
     Sprite* fog = ui::picture(named("bubble_fog"));
     fog->setCascadeOpacityEnabled(true);
@@ -73,9 +67,14 @@ Sprite* createImage(BubbleColor kind) {
     image->setCascadeOpacityEnabled(true);
     if (kind == BubbleColor::ThreeMoreShots) addBubbleSprite(image);
     if (kind == BubbleColor::Bomb) addBombAnimation(image);
-    if (kind == kLimitFog) ui::putCentered(image, named("limit_3"));
-    if (isRocket(kind)) addRocketSprite(image, kind);
     return image;
+}
+
+std::array<Sprite*, 2> addRocketSprite(Sprite* image, BubbleColor kind) {
+    const int heading = toInt(kind) - toInt(BubbleColor::Rocket0);
+    Sprite* centre = ui::putCentered(image, named("bubble_rocket_center"));
+    centre->setRotation(60.0f * heading);
+    return {centre, ui::putCentered(image, named("bubble_rocket_up"))};
 }
 
 Sprite* createCover(BubbleProps cover) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "Foundation/GameCodes.h"
@@ -18,8 +19,10 @@ inline constexpr float kBubbleSize = 70;
 
 std::string getSpriteFrameWithColor(BubbleColor kind);
 
-/// The kind's frame with all the pieces that belong on it.
+/// The kind's frame with the pieces that belong on it; a rocket's turn comes apart, from addRocketSprite.
 engine::Sprite* createImage(BubbleColor kind);
+/// Puts the rocket's centre, turned its way, and its arrow on a picture of it, and returns them.
+std::array<engine::Sprite*, 2> addRocketSprite(engine::Sprite* image, BubbleColor kind);
 /// Null for props that are no cover.
 engine::Sprite* createCover(BubbleProps cover);
 /// Gives a sprite the frame and the flips of a lock piece. Returns the angle at which it has to be shown.

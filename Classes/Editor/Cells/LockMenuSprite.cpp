@@ -1,6 +1,8 @@
 #include "Editor/Cells/LockMenuSprite.h"
 
+#include "Board/Bubble/BubbleFrames.h"
 #include "Board/Rules/BubbleModel.h"
+#include "Dialogs/Common/Widgets.h"
 #include "Editor/Cells/CellArt.h"
 
 using namespace engine;
@@ -12,7 +14,14 @@ constexpr int kFirstCodes[LockMenuSprite::kFamilies + 1] = {1, 7, 10, 16, 22, 28
 
 } // namespace
 
-LockMenuSprite::LockMenuSprite(int family) : MenuItemSprite(Sprite::create(), Sprite::create(), nullptr, {}) {
+std::string LockMenuSprite::getSpriteFrameWithLockTag(int family) {
+    const bool isFamily = family >= 1 && family <= kFamilies;
+    return BubbleFrames::getSpriteFrameNameWithIndex(kFirstCodes[isFamily ? family - 1 : 0]);
+}
+
+LockMenuSprite::LockMenuSprite(int family)
+    : MenuItemSprite(ui::picture(getSpriteFrameWithLockTag(family)), ui::picture(getSpriteFrameWithLockTag(family)),
+                     nullptr, {}) {
     setTag(family);
     changeBubbleLock();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/input/MenuItem.h"
 #include "engine/render/Sprite.h"
 
@@ -12,6 +14,9 @@ public:
     /// Starts at the family's first piece.
     static LockMenuSprite* create(int family) { return engine::make<LockMenuSprite>(family); }
     explicit LockMenuSprite(int family);
+
+    /// The picture of a family, whichever way its pieces turn.
+    static std::string getSpriteFrameWithLockTag(int family);
 
     int getBubbleLockProps() const { return bubbleLockProps_; }
     /// Turns to the family's next piece, and from the last to the first.

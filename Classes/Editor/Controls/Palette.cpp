@@ -45,7 +45,12 @@ Palette::Palette(CellEditor& editor) : editor_(editor) {
 
 void Palette::addKinds() {
     for (const BubbleColor kind : kKinds) {
-        addItem([=] { return CellArt::createImage(kind); }, [=, this] { editor_.bubbleMenuCallBack(kind); });
+        const auto createImage = [kind] {
+            Sprite* image = CellArt::createImage(kind);
+            if (isRocket(kind)) CellArt::addRocketSprite(image, kind);
+            return image;
+        };
+        addItem(createImage, [=, this] { editor_.bubbleMenuCallBack(kind); });
     }
 }
 

@@ -108,10 +108,11 @@ void CellEditor::changeColorCallBack() {
     using enum BubbleColor;
     std::vector<BubbleColor> candidates{Red, Yellow, Blue, Purple, Green};
     std::map<BubbleColor, BubbleColor> changes;
-    for (const auto& [index, cell] : grid_.getBubbleDic()) {
-        const BubbleColor kind = cell->getBubbleColor();
+    std::map<int, BubbleColor> bubbleColorDic = grid_.getBubbleColorDic();
+    for (auto& [index, kind] : bubbleColorDic) {
         if (!isPlainColor(kind)) continue;
         if (!changes.contains(kind)) changes[kind] = drawColor(candidates);
-        cell->changeSpriteWithColor(changes[kind]);
+        kind = changes[kind];
     }
+    grid_.setBubbleColorDic(bubbleColorDic);
 }

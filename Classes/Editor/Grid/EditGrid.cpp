@@ -109,6 +109,21 @@ void EditGrid::placeCell(BubbleMenuSprite& cell) const {
     cell.setPosition(px(place));
 }
 
+std::map<int, BubbleColor> EditGrid::getBubbleColorDic() const {
+    std::map<int, BubbleColor> kinds;
+    for (const auto& [index, cell] : bubbleDic_) kinds[index] = cell->getBubbleColor();
+    return kinds;
+}
+
+void EditGrid::setBubbleColorDic(const std::map<int, BubbleColor>& kinds) {
+    for (const auto& [index, kind] : kinds) {
+        const auto cell = bubbleDic_.find(index);
+        if (cell == bubbleDic_.end() || cell->second->getBubbleColor() == kind) continue;
+        cell->second->changeSpriteWithColor(kind);
+        placeCell(*cell->second);
+    }
+}
+
 int EditGrid::getLastIndex() const {
     return bubbleDic_.empty() ? 0 : bubbleDic_.rbegin()->first;
 }
@@ -193,7 +208,7 @@ void EditGrid::addLessShowAction() {
     refreshLineParts();
 }
 
-EditGrid::LineParts EditGrid::initAddLessLabels(int line) {
+void EditGrid::initAddLessLabels(int line) {
     const auto addLabel = [&](const char* text, float x, void (EditGrid::*action)(int)) {
         auto* label = EditButton::create(EditButton::Look::Line, [=, this] { (this->*action)(line); });
         label->setText(text);
@@ -201,21 +216,22 @@ EditGrid::LineParts EditGrid::initAddLessLabels(int line) {
         return ui::put(cellMenu_, label, px(Point{x, lineY(line)}));
     };
     const std::string sockets = "Editor/sockets_" + std::to_string(cellsInLine(line)) + ".png";
-    return {ui::put(cellMenu_, sockets, px(Point{kMiddleX, lineY(line)}), kSocketZ),
-            addLabel("--", kLabelInset, &EditGrid::lessTwoLinesAction),
-            addLabel("++", 2 * kMiddleX - kLabelInset, &EditGrid::addTwoLinesAction)};
+    lineSockets_.emplace_back(ui::put(cellMenu_, sockets, px(Point{kMiddleX, lineY(line)}), kSocketZ));
+    lessLineLabelArray_.emplace_back(addLabel("--", kLabelInset, &EditGrid::lessTwoLinesAction));
+    addLineLabelArray_.emplace_back(addLabel("++", 2 * kMiddleX - kLabelInset, &EditGrid::addTwoLinesAction));
 }
 
 void EditGrid::refreshLineParts() {
-    for (; std::ssize(lines_) > lineCount(); lines_.pop_back()) {
-        cellMenu_->removeChild(lines_.back().sockets);
-        removeLessAddLabel(lines_.back().lessLabel);
-        removeLessAddLabel(lines_.back().addLabel);
+    for (; std::ssize(lineSockets_) > lineCount(); lineSockets_.pop_back()) {
+        cellMenu_->removeChild(lineSockets_.back());
+        removeLessAddLabel(lessLineLabelArray_.back());
+        lessLineLabelArray_.pop_back();
+        removeLessAddLabel(addLineLabelArray_.back());
+        addLineLabelArray_.pop_back();
     }
-    while (std::ssize(lines_) < lineCount()) lines_.push_back(initAddLessLabels(static_cast<int>(lines_.size()) + 1));
-    for (const LineParts& line : lines_) {
-        line.lessLabel->setVisible(showAddLess_);
-        line.addLabel->setVisible(showAddLess_);
+    while (std::ssize(lineSockets_) < lineCount()) initAddLessLabels(static_cast<int>(lineSockets_.size()) + 1);
+    for (const Vector<MenuItem>* labels : {&lessLineLabelArray_, &addLineLabelArray_}) {
+        for (const RefPtr<MenuItem>& label : *labels) label->setVisible(showAddLess_);
     }
 }
 

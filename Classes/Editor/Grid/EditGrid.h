@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "Board/Rules/Cells.h"
 #include "Editor/Cells/BubbleMenuSprite.h"
@@ -26,6 +27,12 @@ public:
 
     /// By index.
     const Cells& getBubbleDic() const { return bubbleDic_; }
+    /// Replaces the table alone: the cells must be in the grid already, each with its index as its tag.
+    void setBubbleDic(Cells cells) { bubbleDic_ = std::move(cells); }
+    /// The kind of each cell, by index; hidden cells have kinds too.
+    std::map<int, BubbleColor> getBubbleColorDic() const;
+    /// Changes the cells that the table names and whose kind differs, and puts them in their places.
+    void setBubbleColorDic(const std::map<int, BubbleColor>& kinds);
     /// Replaces the cell that had the index. After the last of a batch, call completeLines.
     BubbleMenuSprite& addCell(int index, BubbleColor kind);
     /// Fills the gaps with hidden cells, and brings labels, places and the scrolling range up to date.
@@ -57,19 +64,18 @@ public:
     /// Inserts blue lines before the line. After a single one, the cells below flow into lines of the other length.
     void addTwoLinesAction(int line);
 
+    /// The "--" and "++" of each line, in the order of the lines. Labels given here must be in the grid already.
+    const engine::Vector<engine::MenuItem>& getLessLineLabelArray() const { return lessLineLabelArray_; }
+    void setLessLineLabelArray(engine::Vector<engine::MenuItem> labels) { lessLineLabelArray_ = std::move(labels); }
+    const engine::Vector<engine::MenuItem>& getAddLineLabelArray() const { return addLineLabelArray_; }
+    void setAddLineLabelArray(engine::Vector<engine::MenuItem> labels) { addLineLabelArray_ = std::move(labels); }
+
     bool getShowAddLess() const { return showAddLess_; }
     void addLessShowAction();
     bool getAddOneLine() const { return addOneLine_; }
     void addOneTwoAction() { addOneLine_ = !addOneLine_; }
 
 private:
-    /// What a line shows besides its cells. It stays in place while cells move through it.
-    struct LineParts {
-        engine::RefPtr<engine::Node> sockets;
-        engine::RefPtr<engine::MenuItem> lessLabel;
-        engine::RefPtr<engine::MenuItem> addLabel;
-    };
-
     int lineCount() const;
     void removeCell(int index);
     /// A hidden cell where a line lacks one.
@@ -77,7 +83,8 @@ private:
     void moveCell(int from, int to);
     void addRow(int afterLine);
     void lessRow(int line);
-    LineParts initAddLessLabels(int line);
+    /// Adds what the line shows besides its cells. It stays in place while cells move through it.
+    void initAddLessLabels(int line);
     void removeLessAddLabel(engine::MenuItem* label);
     void refreshLineParts();
     void refreshScrollRange();
@@ -86,7 +93,9 @@ private:
     engine::RefPtr<korvane::KRScrollLayer> scrollLayer_;
     engine::RefPtr<engine::Menu> cellMenu_;
     Cells bubbleDic_;
-    std::vector<LineParts> lines_;
+    engine::Vector<engine::Node> lineSockets_;
+    engine::Vector<engine::MenuItem> lessLineLabelArray_;
+    engine::Vector<engine::MenuItem> addLineLabelArray_;
     engine::RefPtr<BubbleMenuSprite> selected_;
     engine::RefPtr<engine::Node> selectionMarker_;
     bool showAddLess_ = false;

@@ -30,7 +30,8 @@ std::vector<Cell> icedPairs() {
                                {87, "BubbleLayer/bubble_blue.png"}};
     std::vector<Cell> cells;
     for (const Cell& left : leftHalves) {
-        for (const int index : {left.index, left.index + 1}) cells.push_back({index, left.copy, "BubbleLayer/bubble_ice.png"});
+        for (const int index : {left.index, left.index + 1})
+            cells.push_back({index, left.copy, "BubbleLayer/bubble_ice.png"});
     }
     return cells;
 }
