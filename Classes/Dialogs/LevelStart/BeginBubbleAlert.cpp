@@ -179,7 +179,7 @@ void BeginBubbleAlert::showActionCallBack() {
 void BeginBubbleAlert::initBoostsHelpShadowLayer() {
     helpShadow_ = ColorLayer::create({0, 0, 0, 120});
     helpShadow_->setIgnoreAnchorForPosition(false);
-    ui::put(getPanel(), helpShadow_.get(), getPanel()->getContentCenter(), kMainMenuZ);
+    ui::put(getPanel(), helpShadow_.get(), getPanel()->getContentCenter() - Point{0, dip()}, kMainMenuZ);
 }
 
 void BeginBubbleAlert::removeHelpShadow() {

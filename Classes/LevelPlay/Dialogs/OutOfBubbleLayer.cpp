@@ -221,7 +221,8 @@ void OutOfBubbleLayer::menuItemCallBack() {
         gameUser().setIsFailedBuyBoostsHelp(true);
         DataSource::saveDataSource();
     } else if (gameUser().getCoin() < kPrice) {
-        buyCoinCallBack();
+        // Unlike the plus button this leaves the menus on: the coin shop covers them.
+        send(toInt(Code::NeedCoins));
         return;
     } else {
         KRUmengHelper::buy("PlayOn", kPrice, 1);

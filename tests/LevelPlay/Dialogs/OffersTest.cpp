@@ -36,11 +36,15 @@ TEST_F(PlayOnOffer, IsFreeOnceAndThenCostsAHundred) {
     const auto offer = openOffer();
     tap(kPay);
     tap(kPay);
-    EXPECT_THAT(codes, ElementsAre(2));
+    EXPECT_THAT(codes, ElementsAre(2, 2));
+    // The plus button turns the offer off until the coin shop has gone.
+    tap("HeartBarLayer/add_on.png");
     user.addCoin(1);
+    tap(kPay);
+    EXPECT_THAT(codes, ElementsAre(2, 2, 2));
     offer->setMenuTouchEnable(true);
     tap(kPay);
-    EXPECT_THAT(codes, ElementsAre(2, 1));
+    EXPECT_THAT(codes, ElementsAre(2, 2, 2, 1));
     EXPECT_EQ(user.getCoin(), 0);
     EXPECT_FALSE(offer->getParent());
 }
