@@ -7,6 +7,7 @@
 
 /// Stands between choosing a level and playing it: the stars earned, the goal, the start boosters and the play button,
 /// which takes a life and the boosters' coins. It stays on screen whatever it reports, until it is closed.
+/// The row of boosters, and what they cost, are its BoosterOffer.
 class BeginBubbleAlert : public AlertInfoBase, public BoosterOffer {
 public:
     /// What the delegate is sent.

@@ -14,6 +14,7 @@
 /// The row of four start boosters on a large panel, as the dialogs before a level and after a lost one show it, and
 /// the price of playing. Choosing a booster only commits its coins; they are spent, with the life, by pay.
 /// Each slot is a button over a plate that shows its price, "free" or "sold"; a locked slot shows its unlock level.
+/// A dialog that shows the row derives from this, so that its parts are the dialog's own.
 class BoosterOffer {
 public:
     template <class T>
@@ -85,6 +86,9 @@ public:
     /// The booster's picture on its button, and the one that it shows while chosen.
     engine::Sprite* getBoostsNormalSpriteWithID(BoostType id) const;
     engine::Sprite* getBoostsSelectedSpriteWithID(BoostType id) const;
+
+protected:
+    ~BoosterOffer() = default;
 
 private:
     /// Nodes at the panel's origin that hold the row's pictures by kind, in the order in which they are drawn: plates,

@@ -8,7 +8,8 @@
 #include "LevelPlay/Dialogs/ScoreCounter.h"
 
 /// Ends a level. After a win the stars land one by one while the score counts up; after a loss it offers the start
-/// boosters and another try. It leaves for the map by itself. The scene calls update every frame.
+/// boosters and another try, through its BoosterOffer. It leaves for the map by itself. The scene calls update every
+/// frame.
 class GameOverLayer : public LevelAlert, public BoosterOffer {
 public:
     /// What the delegate is sent. The dialog stays for all of them.
