@@ -48,6 +48,22 @@ int roundDown(int score, int step) {
     return std::max(step, score / step * step);
 }
 
+struct Stars {
+    int one, two, three;
+};
+
+/// One star for any of the winning scores `won`, sorted; three for about the best fifth.
+Stars starsFor(const std::vector<int>& won) {
+    Stars stars{};
+    stars.one = roundDown(won.front() * 9 / 10, 100);
+    stars.three = std::max(stars.one + 200, roundDown(won[won.size() * 4 / 5], 100));
+    stars.two = roundDown((stars.one + stars.three) / 2, 100);
+    return stars;
+}
+
+/// The plot's games and the measure's.
+constexpr long kMeasureSeeds = 90;
+
 /// Boards that a few shots clear: the bot, with the player's aim, plays each with this many shots, and a board it
 /// wins that often is made again. Such a level is won however few shots tuning gives it.
 constexpr long kFewShotSeeds = 40;
@@ -57,7 +73,8 @@ constexpr int kMostFewShotWins = 2;
 constexpr int kRemakes = 8;
 
 /// Which of `levels` the bot wins too often with few shots, each level played from a file under `folder`.
-std::set<int> clearedByFewShots(const std::map<int, Level>& levels, const std::string& folder, int jobs) {
+std::set<int> clearedByFewShots(const std::map<int, Level>& levels, const std::string& folder, int jobs,
+                                engine::Size frame) {
     std::vector<Game> games;
     for (const auto& [number, level] : levels) {
         const std::string path = fs::absolute(levelPath(folder, number)).string();
@@ -73,7 +90,7 @@ std::set<int> clearedByFewShots(const std::map<int, Level>& levels, const std::s
         }
     }
     const auto results = playGames(
-        games, jobs, [](std::size_t done, std::size_t all) { showProgress("generate, few shots:", done, all); });
+        games, jobs, frame, [](std::size_t done, std::size_t all) { showProgress("generate, few shots:", done, all); });
     std::map<int, int> wins;
     for (std::size_t i = 0; i < games.size(); ++i) wins[games[i].level] += results[i].isWon;
     std::set<int> dull;
@@ -103,7 +120,7 @@ int generateLevels(const Options& options) {
     fs::create_directories(scratch);
     std::map<int, Level> toPlay = made;
     for (int round = 0; round < kRemakes && !toPlay.empty(); ++round) {
-        const std::set<int> dull = clearedByFewShots(toPlay, scratch.string(), options.jobs);
+        const std::set<int> dull = clearedByFewShots(toPlay, scratch.string(), options.jobs, options.frame);
         toPlay.clear();
         for (const int number : dull) {
             taken.erase(layoutKey(made.at(number)));
@@ -175,7 +192,7 @@ int checkLevels(const Options& options) {
                              .seed = attempt + 1,
                              .stopsAtDecision = true});
         }
-        const auto results = playGames(games, options.jobs, [&](std::size_t done, std::size_t all) {
+        const auto results = playGames(games, options.jobs, options.frame, [&](std::size_t done, std::size_t all) {
             showProgress(format("check, round %d:", attempt + 1), done, all);
         });
         for (std::size_t i = 0; i < games.size(); ++i) {
@@ -224,7 +241,7 @@ int tuneLevels(const Options& options) {
 
     // How many shots each game needed gives a first allowance for the share of wins wanted.
     const std::vector<Game> ample = gamesOf(levels, kTuningSeeds, {}, false);
-    const auto needed = playGames(ample, options.jobs, [](std::size_t done, std::size_t all) {
+    const auto needed = playGames(ample, options.jobs, options.frame, [](std::size_t done, std::size_t all) {
         showProgress("tune, first measure:", done, all);
     });
     std::map<int, std::vector<int>> neededBy;
@@ -243,7 +260,7 @@ int tuneLevels(const Options& options) {
     std::vector<int> unsettled = levels;
     for (int round = 1; round <= kCorrections && !unsettled.empty(); ++round) {
         const std::vector<Game> games = gamesOf(unsettled, kTuningSeeds + round, shots, false);
-        const auto results = playGames(games, options.jobs, [&](std::size_t done, std::size_t all) {
+        const auto results = playGames(games, options.jobs, options.frame, [&](std::size_t done, std::size_t all) {
             showProgress(format("tune, correction %d:", round), done, all);
         });
         std::map<int, int> wins;
@@ -274,7 +291,7 @@ int tuneLevels(const Options& options) {
     std::vector<int> toPlay = levels;
     for (int round = 0; round < kStarRounds && !toPlay.empty(); ++round) {
         const std::vector<Game> final = gamesOf(toPlay, kStarSeeds + round, shots, true);
-        const auto played = playGames(final, options.jobs, [&](std::size_t done, std::size_t all) {
+        const auto played = playGames(final, options.jobs, options.frame, [&](std::size_t done, std::size_t all) {
             showProgress(format("tune, stars %d:", round + 1), done, all);
         });
         for (const int number : toPlay) scores[number].clear();
@@ -299,15 +316,66 @@ int tuneLevels(const Options& options) {
         if (won.empty()) {
             std::cerr << format("level %d: no win with %d shots, so its stars stay\n", number, shots[number]);
         } else {
-            // One star for any win; three for about the best fifth.
-            level->oneStar = roundDown(won.front() * 9 / 10, 100);
-            level->threeStars = std::max(level->oneStar + 200, roundDown(won[won.size() * 4 / 5], 100));
-            level->twoStars = roundDown((level->oneStar + level->threeStars) / 2, 100);
+            const Stars stars = starsFor(won);
+            level->oneStar = stars.one;
+            level->twoStars = stars.two;
+            level->threeStars = stars.three;
         }
         if (!writeLevel(*level, levelPath(options.folder, number))) throw std::runtime_error("cannot write a level");
         std::cout << format("level %d: %d shots, stars at %d %d %d, %zu of %d won (aim %.0f%%)\n", number, level->shots,
                             level->oneStar, level->twoStars, level->threeStars, won.size(), options.games,
                             100 * targetWinRate(number, generator.isHard(number)));
+    }
+    return EXIT_SUCCESS;
+}
+
+std::vector<Game> measuringGames(const Options& options, const std::vector<int>& levels, bool toTheEnd) {
+    std::vector<Game> games;
+    games.reserve(levels.size() * options.games);
+    for (const int number : levels) {
+        for (int g = 0; g < options.games; ++g) {
+            games.push_back({.file = fs::absolute(levelPath(options.folder, number)).string(),
+                             .level = number,
+                             .aimError = kHumanAim,
+                             .misjudgement = kHumanMisjudgement,
+                             .seed = gameSeed(kMeasureSeeds, number, g),
+                             .stopsAtDecision = !toTheEnd});
+        }
+    }
+    return games;
+}
+
+int measureLevels(const Options& options) {
+    const Generator generator(options.seed);
+    std::map<int, Level> levels;
+    for (const int number : levelsIn(options)) {
+        if (auto level = readLevel(levelPath(options.folder, number))) levels.emplace(number, *level);
+    }
+    std::vector<int> numbers;
+    for (const auto& [number, level] : levels) numbers.push_back(number);
+    const std::vector<Game> games = measuringGames(options, numbers, true);
+    const auto results = playGames(games, options.jobs, options.frame,
+                                   [](std::size_t done, std::size_t all) { showProgress("measure:", done, all); });
+    std::map<int, std::vector<int>> wins;
+    for (const int number : numbers) wins[number];
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        if (results[i].isWon) wins[games[i].level].push_back(results[i].score);
+    }
+    std::cout << format("%d games a level on %dx%d\n", options.games, static_cast<int>(options.frame.width),
+                        static_cast<int>(options.frame.height));
+    for (auto& [number, won] : wins) {
+        const Level& level = levels.at(number);
+        std::string line = format("level %d: %d shots, %zu won (%.0f%%, aim %.0f%%)", number, level.shots, won.size(),
+                                  100.0 * static_cast<double>(won.size()) / options.games,
+                                  100 * targetWinRate(number, generator.isHard(number)));
+        if (!won.empty()) {
+            std::ranges::sort(won);
+            const int median = (won[(won.size() - 1) / 2] + won[won.size() / 2]) / 2;
+            const Stars stars = starsFor(won);
+            line += format(", median winning score %d, stars at %d %d %d (these wins give %d %d %d)", median,
+                           level.oneStar, level.twoStars, level.threeStars, stars.one, stars.two, stars.three);
+        }
+        std::cout << line << "\n";
     }
     return EXIT_SUCCESS;
 }

@@ -2,8 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/core/Geometry.h"
+#include "shell/host/FrameSize.h"
 #include "tools/levels/Kinds.h"
+#include "tools/levels/Play.h"
 
 /// The player whom the campaign is tuned for: the bot's attentive default, and no boosters.
 inline constexpr float kHumanAim = 1.2f;
@@ -25,10 +29,17 @@ struct Options {
     std::uint64_t seed = 1;
     int jobs = 1;
     int games = 32;
+    /// Every game is played on a frame of this many pixels.
+    engine::Size frame = kDefaultFrameSize;
 };
+
+/// The games that the plot and the measure play of each of `levels`, with the player's aim, on seeds apart from those
+/// of tuning, so that they show what tuning did not see.
+std::vector<Game> measuringGames(const Options& options, const std::vector<int>& levels, bool toTheEnd);
 
 /// Each returns the exit status.
 int generateLevels(const Options& options);
 int checkLevels(const Options& options);
 int tuneLevels(const Options& options);
+int measureLevels(const Options& options);
 int plotLevels(const Options& options);

@@ -17,9 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Apart from the seeds of tuning, so that the plot measures what tuning did not see.
-constexpr long kMeasureSeeds = 90;
-
 struct Rgb {
     double r, g, b;
 };
@@ -157,19 +154,11 @@ int plotLevels(const Options& options) {
     if (!drawSheet(levels, sheet)) throw std::runtime_error("cannot write " + sheet);
     if (options.games == 0) return EXIT_SUCCESS;
 
-    std::vector<Game> games;
-    for (const auto& [number, level] : levels) {
-        for (int g = 0; g < options.games; ++g) {
-            games.push_back({.file = fs::absolute(levelPath(options.folder, number)).string(),
-                             .level = number,
-                             .aimError = kHumanAim,
-                             .misjudgement = kHumanMisjudgement,
-                             .seed = gameSeed(kMeasureSeeds, number, g),
-                             .stopsAtDecision = true});
-        }
-    }
-    const auto results =
-        playGames(games, options.jobs, [](std::size_t done, std::size_t all) { showProgress("plot:", done, all); });
+    std::vector<int> numbers;
+    for (const auto& [number, level] : levels) numbers.push_back(number);
+    const std::vector<Game> games = measuringGames(options, numbers, false);
+    const auto results = playGames(games, options.jobs, options.frame,
+                                   [](std::size_t done, std::size_t all) { showProgress("plot:", done, all); });
     std::map<int, double> rates;
     for (std::size_t i = 0; i < games.size(); ++i) rates[games[i].level] += results[i].isWon ? 1.0 / options.games : 0;
     for (const auto& [level, rate] : rates) std::cout << format("level %d: %.0f%% won\n", level, rate * 100);

@@ -120,7 +120,7 @@ std::string workerFolder(int number) {
     return (fs::temp_directory_path() / format("tarnwick-levels-%d-%d", getpid(), number)).string();
 }
 
-Worker startWorker(int number) {
+Worker startWorker(int number, engine::Size frame) {
     int toChild[2];
     int fromChild[2];
     // Other workers must not inherit this one's ends, or it never sees the end of its input.
@@ -135,7 +135,8 @@ Worker startWorker(int number) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
-    const char* arguments[] = {self.c_str(), "serve", "--data", folder.c_str(), nullptr};
+    const std::string size = format("%dx%d", static_cast<int>(frame.width), static_cast<int>(frame.height));
+    const char* arguments[] = {self.c_str(), "serve", "--data", folder.c_str(), "--size", size.c_str(), nullptr};
     Worker worker;
     if (posix_spawn(&worker.pid, self.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ) != 0) {
         throw std::runtime_error("cannot start a worker");
@@ -157,8 +158,8 @@ void showProgress(const std::string& what, std::size_t done, std::size_t all) {
     if (done == all) std::cerr << "\n";
 }
 
-int serveGames(const std::string& dataFolder) {
-    Driver driver({.dataFolder = dataFolder, .draws = false});
+int serveGames(const std::string& dataFolder, engine::Size frame) {
+    Driver driver({.dataFolder = dataFolder, .size = frame, .draws = false});
     // The splash reads the levels.
     driver.waitUntil([] { return GameConfig::sharedGameConfig()->getLevelCfgWithLevel(1) != nullptr; }, 10);
     std::string line;
@@ -169,12 +170,12 @@ int serveGames(const std::string& dataFolder) {
     return EXIT_SUCCESS;
 }
 
-std::vector<GameResult> playGames(const std::vector<Game>& games, int workerCount,
+std::vector<GameResult> playGames(const std::vector<Game>& games, int workerCount, engine::Size frame,
                                   const std::function<void(std::size_t, std::size_t)>& progress) {
     std::vector<GameResult> results(games.size());
     std::vector<Worker> workers;
     for (int i = 0; i < std::min<int>(workerCount, static_cast<int>(games.size())); ++i)
-        workers.push_back(startWorker(i));
+        workers.push_back(startWorker(i, frame));
 
     std::size_t next = 0;
     std::size_t done = 0;

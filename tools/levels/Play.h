@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Geometry.h"
+
 /// One game of a level file by the bot.
 struct Game {
     std::string file;
@@ -27,11 +29,12 @@ struct GameResult {
 };
 
 /// The games of a worker process: one a line on standard input, a result a line on standard output.
-int serveGames(const std::string& dataFolder);
+int serveGames(const std::string& dataFolder, engine::Size frame);
 
 /// One line on standard error that counts the games played, for `progress` below.
 void showProgress(const std::string& what, std::size_t done, std::size_t all);
 
-/// Plays games in worker processes, each one the real game in its own folder. `progress` hears of every result.
-std::vector<GameResult> playGames(const std::vector<Game>& games, int workers,
+/// Plays games in worker processes, each one the real game in its own folder on a frame of `frame` pixels. `progress`
+/// hears of every result.
+std::vector<GameResult> playGames(const std::vector<Game>& games, int workers, engine::Size frame,
                                   const std::function<void(std::size_t done, std::size_t all)>& progress);

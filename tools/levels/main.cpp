@@ -38,10 +38,14 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     Options options{.folder = LEVELS_DIR, .docs = DOCS_DIR};
     std::string only;
+    std::string frameText =
+        engine::format("%dx%d", static_cast<int>(kDefaultFrameSize.width), static_cast<int>(kDefaultFrameSize.height));
     const auto addCommon = [&](CLI::App* command) {
         command->add_option("--levels", options.folder, "The folder of Level_N.plist")->capture_default_str();
         command->add_option("--only", only, "A level or a range of them, such as 30-60");
         command->add_option("--jobs", options.jobs, "Games at once")->capture_default_str();
+        command->add_option("--size", frameText, "The frame that every game is played on, in pixels")
+            ->capture_default_str();
     };
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     options.jobs = static_cast<int>(cores);
@@ -57,6 +61,11 @@ int main(int argc, char** argv) {
     addCommon(tune);
     tune->add_option("--games", options.games, "Games of each level for each measure")->capture_default_str();
 
+    CLI::App* measure = app.add_subcommand(
+        "measure", "Print each level's share of wins on the plot's seeds, and the scores and stars of those wins");
+    addCommon(measure);
+    measure->add_option("--games", options.games, "Games of each level")->capture_default_str();
+
     CLI::App* plot = app.add_subcommand("plot", "Draw the win rate by level and a sheet of layouts into docs/");
     addCommon(plot);
     plot->add_option("--games", options.games, "Games of each level")->capture_default_str();
@@ -65,6 +74,7 @@ int main(int argc, char** argv) {
     std::string dataFolder;
     CLI::App* serve = app.add_subcommand("serve", "Play the games that come in on standard input (for the others)");
     serve->add_option("--data", dataFolder, "Folder of the save")->required();
+    serve->add_option("--size", frameText, "The frame in pixels");
     serve->group("");
     CLI11_PARSE(app, argc, argv);
 
@@ -78,10 +88,12 @@ int main(int argc, char** argv) {
     options.isPartial = range.isGiven;
 
     try {
-        if (*serve) return serveGames(dataFolder);
+        options.frame = parseFrameSize(frameText);
+        if (*serve) return serveGames(dataFolder, options.frame);
         if (*generate) return generateLevels(options);
         if (*check) return checkLevels(options);
         if (*tune) return tuneLevels(options);
+        if (*measure) return measureLevels(options);
         return plotLevels(options);
     } catch (const std::exception& error) {
         std::cerr << "tarnwick-levels: " << error.what() << "\n";
