@@ -36,7 +36,9 @@ std::vector<std::string> bubbleFrames() {
 } // namespace
 
 BoardStage::BoardStage(Size frame) : Stage(frame) {
-    const auto* fit = korvane::KRResolutionHelper::sharedResolutionHelper();
+    // Fitted anew, since a stage of another frame may have come first in this process.
+    auto* fit = korvane::KRResolutionHelper::sharedResolutionHelper();
+    fit->fitResolution();
     View::shared().setDesignSize(fit->getDesignResolution());
     View::shared().setContentScale(fit->getFitContentScale());
     package_.writeSheet("Bubbles.plist", bubbleFrames(), Size{43.75f, 43.75f} * fit->getFitContentScale());

@@ -100,6 +100,25 @@ TEST(LevelFlow, AWinInTheMomentBeforeTheLossIsReportedTakesItsPlace) {
     EXPECT_EQ(stage.reports.wins, 1);
 }
 
+// A board taller than the window hangs partly above it. When the level is won, what falls from up there is shut out
+// of the barrels by the ceiling, so it scores its own points at once: the level ends, and a taller screen, which shows
+// more of the board, scores more for the same win.
+TEST(LevelFlow, WhatHangsAboveTheWindowAtAWinScoresWithoutABarrel) {
+    BoardRows rows(12, "B B B B B B B B B B B");
+    rows.emplace_back(". . . . . A");
+    std::vector<int> scores;
+    for (const Size frame : {Size{768, 1280}, Size{768, 1536}}) {
+        BoardStage stage(frame);
+        stage.start(rows, {.shots = 1});
+        stage.layer().animalSaveComplete();
+        stage.settle();
+        EXPECT_EQ(stage.reports.wins, 1) << frame.height;
+        EXPECT_TRUE(stage.board().falling.empty()) << frame.height;
+        scores.push_back(stage.reports.score);
+    }
+    EXPECT_LT(scores[0], scores[1]);
+}
+
 TEST(LevelFlow, FreeingTheLastAnimalWinsEvenWithTheLastShot) {
     BoardStage stage;
     for (const int shots : {2, 7}) {
