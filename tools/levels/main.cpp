@@ -64,7 +64,9 @@ int main(int argc, char** argv) {
     CLI::App* measure = app.add_subcommand(
         "measure", "Print each level's share of wins on the plot's seeds, and the scores and stars of those wins");
     addCommon(measure);
-    measure->add_option("--games", options.games, "Games of each level")->capture_default_str();
+    measure->add_option("--games", options.games, "Games of each level")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
 
     CLI::App* plot = app.add_subcommand("plot", "Draw the win rate by level and a sheet of layouts into docs/");
     addCommon(plot);
