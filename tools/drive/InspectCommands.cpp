@@ -88,6 +88,21 @@ void expect(Driver&, Arguments& arguments) {
     if (stage::shows(arguments.word()) != shown) throw ScriptError(shown ? "it is not on screen" : "it is on screen");
 }
 
+/// Nothing shown of the first kind covers anything of the second, such as a speech bubble and the board's bubbles.
+void expectApart(Driver&, Arguments& arguments) {
+    const std::string first = arguments.word();
+    const std::string second = arguments.word();
+    for (const Node* one : stage::shownNodes(first)) {
+        for (const Node* other : stage::shownNodes(second)) {
+            const Rect overlap = stage::frameRect(*one).intersection(stage::frameRect(*other));
+            if (overlap.size.width > 0 && overlap.size.height > 0) {
+                throw ScriptError(format("they overlap by %.0f by %.0f pixels at (%.0f, %.0f)", overlap.size.width,
+                                         overlap.size.height, overlap.origin.x, overlap.origin.y));
+            }
+        }
+    }
+}
+
 void expectExit(Driver&, Arguments&) {
     if (!Director::shared().hasEnded()) throw ScriptError("the app is still running");
 }
@@ -95,6 +110,7 @@ void expectExit(Driver&, Arguments&) {
 const CommandTable commands = {
     {"expect", "FRAME", "fail unless this is on screen", expect<true>},
     {"expect-no", "FRAME", "fail if this is on screen", expect<false>},
+    {"expect-apart", "FRAME FRAME", "fail if anything shown of the one covers anything of the other", expectApart},
     {"expect-draw-calls", "N", "fail if this frame takes more", expectDrawCalls},
     {"expect-marked", "", "fail unless live_objects and texture_bytes are as they were marked", expectMarked},
     {"expect-exit", "", "fail unless the game has closed the app", expectExit},

@@ -69,9 +69,16 @@ Rect frameRect(const Node& node) {
 }
 
 bool shows(const std::string& pattern) {
-    return std::ranges::any_of(visibleNodes(), [&](const Node* node) {
-        return node->getDisplayedOpacity() > 0 && frameRect(*node).intersects(wholeFrame()) && matches(*node, pattern);
+    return !shownNodes(pattern).empty();
+}
+
+std::vector<Node*> shownNodes(const std::string& pattern) {
+    std::vector<Node*> nodes = visibleNodes();
+    std::erase_if(nodes, [&](const Node* node) {
+        return node->getDisplayedOpacity() == 0 || !frameRect(*node).intersects(wholeFrame()) ||
+               !matches(*node, pattern);
     });
+    return nodes;
 }
 
 MenuItem* findItem(const std::string& pattern) {

@@ -24,6 +24,8 @@ engine::Rect frameRect(const engine::Node& node);
 
 /// Whether a matching node is visible, not wholly transparent, and within the frame.
 bool shows(const std::string& pattern);
+/// The matching nodes that are shown in that sense.
+std::vector<engine::Node*> shownNodes(const std::string& pattern);
 /// The topmost visible menu item that shows a matching node; null when there is none.
 engine::MenuItem* findItem(const std::string& pattern);
 
