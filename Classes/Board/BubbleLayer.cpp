@@ -211,6 +211,11 @@ engine::Point BubbleLayer::getTaughtCellPoint(int cell) const {
     return page.toScreen(page.centreOf(cell + furtherPairs * rules::kPairCells));
 }
 
+engine::Point BubbleLayer::getLowestBubblePoint() const {
+    const BubblePage& page = board_->page;
+    return page.toScreen(page.centreOf(board_->grid.getIndexOfLastBubble()));
+}
+
 void BubbleLayer::createHelpAlertLayer() {
     board_->hints.createHelpAlertLayer();
 }

@@ -96,6 +96,8 @@ public:
     engine::Point getPointWithBubbleLayer(engine::Point point) const;
     /// Where a cell of a level of eight or nine lines is in the world, counted from the bottom of a taller level.
     engine::Point getTaughtCellPoint(int cell) const;
+    /// The centre of a bubble in the lowest line, in the world.
+    engine::Point getLowestBubblePoint() const;
     void createHelpAlertLayer();
     void removeHelpShadowLayer();
     void setIsShowLeadLight(bool isShown);

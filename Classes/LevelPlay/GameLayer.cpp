@@ -213,6 +213,10 @@ Point GameLayer::getTaughtCellPoint(int cell) const {
     return scene_->board->getTaughtCellPoint(cell);
 }
 
+Point GameLayer::getLowestBubblePoint() const {
+    return scene_->board->getLowestBubblePoint();
+}
+
 // For the board
 
 void GameLayer::doGameLayerAction(GameLayerAction action) {

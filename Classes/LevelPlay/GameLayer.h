@@ -87,6 +87,8 @@ public:
     engine::Point getPointWithBubbleLayer(engine::Point point) const;
     /// Where a cell of a level of eight or nine lines is in the world, counted from the bottom of a taller level.
     engine::Point getTaughtCellPoint(int cell) const;
+    /// The centre of a bubble in the board's lowest line, in the world.
+    engine::Point getLowestBubblePoint() const;
 
     // For the board
 

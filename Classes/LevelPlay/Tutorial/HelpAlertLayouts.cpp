@@ -114,9 +114,8 @@ void HelpAlertLayer::createStepUseWallLayer() {
         ui::put(this, dot, end, kShadowZOrder);
     }
 
-    // A taller screen shows more lines, so the bubble that the shot lands by hangs higher above the launcher than
-    // the tutor sits. There the tutor rises until his speech clears the line's end and the row above it.
-    if (!isTallerThanPhone()) return;
+    // The tutor rises until his speech clears the line's end and the row above it, which on a taller screen, with
+    // more lines shown, hang higher above the launcher.
     const float lift = end.y + 1.5f * metrics.diameter - tutor.speech->getBoundingBox().minY();
     if (lift <= 0) return;
     for (Node* part : {tutor.head, tutor.speech}) part->setPositionY(part->getPositionY() + lift);
@@ -147,8 +146,18 @@ void HelpAlertLayer::createStepHelpBoostsLayer() {
     const auto id = static_cast<float>(getBoosterHelpArrowPoint());
     hole_ = resRect({147 * id - 682, 0, 140, 120}, {260 * id - 1120, 0, 146, 146});
     level_->showShadowLayer(true, step_);
-    addTutor(resPoint({138, 650}, {274, 1084}), resPoint({460, 823}, {954, 1250}));
+    const Tutor tutor = addTutor(resPoint({138, 650}, {274, 1084}), resPoint({460, 823}, {954, 1250}));
     addArrow(Arrow::Down, resPoint({147 * id - 632, 108}, {260 * id - 1043, 145}));
+
+    // A taller screen leaves room between the lowest bubbles and the launcher. There the tutor comes down until his
+    // speech clears the bubbles, staying above the bubble on the launcher.
+    if (!isTallerThanPhone()) return;
+    const rules::BoardMetrics metrics = makeBoardMetrics();
+    const float lowestBubble = level_->getLowestBubblePoint().y - metrics.diameter / 2;
+    const float room = tutor.head->getBoundingBox().minY() - (metrics.pivot.y + metrics.diameter / 2);
+    const float drop = std::min(tutor.speech->getBoundingBox().maxY() - lowestBubble, room);
+    if (drop <= 0) return;
+    for (Node* part : {tutor.head, tutor.speech}) part->setPositionY(part->getPositionY() - drop);
 }
 
 void HelpAlertLayer::createStepFailedLayer() {
