@@ -6,6 +6,11 @@
 #include "Dialogs/Boosters/UnlockBoosterAlert.h"
 #include "Dialogs/Common/OpenDialog.h"
 #include "Dialogs/LevelStart/BeginBubbleAlert.h"
+#include "Dialogs/Rewards/RouletteAlert.h"
+#include "Dialogs/Settings/RateAlert.h"
+#include "Dialogs/Settings/SettingAlert.h"
+#include "Dialogs/Shop/BuyCoinAlert.h"
+#include "Dialogs/Shop/BuyLivesAlert.h"
 #include "Dialogs/Shop/PurchaseSuccessAlert.h"
 #include "Foundation/App/GameApplication.h"
 #include "Foundation/Config/GameConfig.h"
@@ -21,6 +26,7 @@
 #include "MainMenu/Map/KRLazyScrollLayer.h"
 #include "MainMenu/Map/LevelPointMenuSprite.h"
 #include "MainMenu/Map/MapPages.h"
+#include "engine/animation/Armature.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/render/TextureCache.h"
 #include "tests/support/FakeJava.h"
@@ -212,6 +218,65 @@ TEST_F(WorldMap, ANewBoosterIsAnnouncedBeforeTheWalk) {
     back();
     wait(3);
     EXPECT_EQ(startDialogLevel(), 11);
+}
+
+TEST_F(WorldMap, DialogsInFrontKeepTheMapStillAndTheLastLifeLeadsToTheWheel) {
+    test::FakeJava java;
+    java.answer("isVideoAdAvailable", true);
+    gameUser().setIsGiveNewUserBonus(false);
+    arrive(Plain, 10);
+    const auto handShown = [this] {
+        for (const auto& part : button(10)->getChildren()) {
+            if (dynamic_cast<const Armature*>(part.get())) return true;
+        }
+        return false;
+    };
+    wait(2.1f);
+    EXPECT_TRUE(handShown());
+
+    layer_->getDialogs().showBuyCoinAlert("FromMap");
+    wait(1);
+    tap(placeOf(9));
+    EXPECT_EQ(startDialogLevel(), 0);
+    EXPECT_FALSE(handShown());
+    back();
+    wait(2);
+
+    // The rating prompt from the settings stands over them; the hand waits until the settings go too.
+    layer_->getDialogs().showSettingAlert();
+    wait(2);
+    layer_->getDialogs().showRateAlert(RateAlertFromType::Button);
+    EXPECT_FALSE(open<RateAlert>());
+    open<SettingAlert>()->getDelegate()->alertInfoDidClickedMenuItem(open<SettingAlert>(), 2);
+    wait(2);
+    ASSERT_TRUE(open<RateAlert>());
+    back();
+    wait(4);
+    EXPECT_TRUE(open<SettingAlert>());
+    EXPECT_FALSE(handShown());
+    back();
+    wait(4);
+    EXPECT_TRUE(handShown());
+
+    // Closed with lives left, the lives shop leaves the map as it was; closed on the last life, it offers a spin.
+    for (const int lives : {1, 0}) {
+        gameUser().setCurrentLives(lives);
+        gameUser().setRefreshTime(localTime() + 1800 * (5 - lives));
+        tap(placeOf(9));
+        wait(1);
+        layer_->getDialogs().showBuyLivesAlert("FromLevelBegin");
+        wait(1);
+        back();
+        wait(2);
+        EXPECT_FALSE(open<BuyLivesAlert>()) << lives;
+        EXPECT_EQ(startDialogLevel(), 9) << lives;
+        EXPECT_EQ(open<RouletteAlert>() != nullptr, lives == 0) << lives;
+        EXPECT_TRUE(layer_->isBackKeyEnabled()) << lives;
+        back();
+        wait(2);
+        if (lives == 0) back(), wait(2);
+        EXPECT_EQ(startDialogLevel(), 0) << lives;
+    }
 }
 
 TEST_F(WorldMap, TheNewPlayersUnlimitedLivesComeOnce) {
