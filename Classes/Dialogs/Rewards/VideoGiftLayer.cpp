@@ -35,7 +35,7 @@ void didPlayBonusGift(Armature& box) {
 }
 
 std::string claimCaption(const std::string& state) {
-    return localized("VideoGiftLayer/claim_" + state + (ui::isChinese() ? "_{}.png" : "_en.png"));
+    return localized("VideoGiftLayer/claim_" + state + "_{}.png");
 }
 
 } // namespace
