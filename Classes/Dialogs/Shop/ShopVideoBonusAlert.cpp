@@ -219,6 +219,8 @@ void ShopVideoBonusAlert::videoAdsDidCache() {
 }
 
 bool ShopVideoBonusAlert::keyBackPressed() {
+    // Taken even while the buttons wait, for the pop-up or for the second video: a key passed on would close the coin
+    // shop underneath, and only the shop hears that the second video was watched.
     if (buttons_->isEnabled()) close();
     return true;
 }
