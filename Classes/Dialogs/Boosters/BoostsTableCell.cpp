@@ -54,7 +54,14 @@ void BoostsTableCell::addTexts(BoostType id) {
 }
 
 void BoostsTableCell::addArabicTexts(BoostType id) {
-    auto* name = ui::arabicLabel(boosterName(id), resNumber({{kResPhone, 60}, {101, 56}, {kResTablet, 120}}));
+    // Every other phone shape takes a smaller name.
+    ResValue<float> nameSize;
+    nameSize.set(60.0f, kResPhone);
+    for (KRResolutionType shape = 101; shape <= 111; ++shape) {
+        if (shape != 104) nameSize.set(56.0f, shape);
+    }
+    nameSize.set(120.0f, kResTablet);
+    auto* name = ui::arabicLabel(boosterName(id), nameSize.get("WARNING: no size for a booster's Arabic name"));
     name->setAnchorPoint({1, 0});
     ui::put(background_, name, resPoint({480, 100}, {800, 150}));
 
