@@ -13,8 +13,9 @@ using namespace korvane;
 
 namespace {
 
-void reportMisuse(const char* function, const char* message) {
-    log("Classes/KRKit/KRSupport/KRLabelBMFont, %s: %s", function, message);
+/// Misuse is reported and then tolerated; the line tells one report from another.
+void reportMisuse(const char* function, int line, const char* message) {
+    log("Classes/KRKit/KRSupport/KRLabelBMFont, %s, line %d: %s", function, line, message);
 }
 
 } // namespace
@@ -26,8 +27,8 @@ KRLabelBMFont* KRLabelBMFont::create(std::string_view text, const std::string& f
 
 bool KRLabelBMFont::initWithString(std::string_view text, const std::string& fontFile, float width,
                                    KRTextAlignment alignment, Point imageOffset) {
-    if (font_) reportMisuse(__func__, "re-init is no longer supported");
-    if (fontFile.empty() && !text.empty()) reportMisuse(__func__, "Invalid params for KRLabelBMFont");
+    if (font_) reportMisuse(__func__, 123, "re-init is no longer supported");
+    if (fontFile.empty() && !text.empty()) reportMisuse(__func__, 124, "Invalid params for KRLabelBMFont");
     if (!fontFile.empty() && !loadFont(fontFile)) return false;
 
     width_ = width;
@@ -51,7 +52,7 @@ bool KRLabelBMFont::loadFont(const std::string& fontFile) {
 void KRLabelBMFont::setFntFile(const std::string& fontFile) {
     if (fontFile.empty() || fontFile == fontFile_) return;
     if (!loadFont(fontFile)) {
-        reportMisuse(__func__, "KRLabelBMFont: Impossible to create font. Please check file");
+        reportMisuse(__func__, 921, "KRLabelBMFont: Impossible to create font. Please check file");
         return;
     }
     if (laidOutText_.empty())

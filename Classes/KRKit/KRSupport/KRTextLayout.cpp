@@ -25,9 +25,18 @@ struct Pen {
     char32_t previous = 0xFFFF;
 };
 
+/// The edges of a glyph, which is anchored at its centre.
+float getLetterPosXLeft(const KRTextLayout::Letter& letter) {
+    return letter.center.x - letter.glyph->rect.size.width / 2;
+}
+
+float getLetterPosXRight(const KRTextLayout::Letter& letter) {
+    return letter.center.x + letter.glyph->rect.size.width / 2;
+}
+
 void alignLine(std::span<KRTextLayout::Letter> line, float width, KRTextAlignment alignment) {
     if (line.empty() || alignment == KRTextAlignment::Left) return;
-    const float room = width - (line.back().center.x + line.back().glyph->rect.size.width / 2);
+    const float room = width - getLetterPosXRight(line.back());
     for (auto& letter : line) letter.center.x += alignment == KRTextAlignment::Center ? room / 2 : room;
 }
 
@@ -42,11 +51,12 @@ std::size_t lineLength(const BitmapFont& font, std::u32string_view text, float w
         const BitmapFont::Glyph* glyph = font.findGlyph(text[index]);
         if (!glyph) continue;
         const float left = pen.place(font, text[index], *glyph);
-        if (!lineStart) lineStart = left;
+        const KRTextLayout::Letter letter{index, glyph, {left + glyph->rect.size.width / 2, 0}};
+        if (!lineStart) lineStart = getLetterPosXLeft(letter);
         if (isWhiteSpace(text[index])) continue;
 
         if (hasInk && (breakAnywhere || isWhiteSpace(text[index - 1]))) lastBreak = index;
-        if (lastBreak > 0 && left + glyph->rect.size.width - *lineStart > width) return lastBreak;
+        if (lastBreak > 0 && getLetterPosXRight(letter) - *lineStart > width) return lastBreak;
         hasInk = true;
     }
     return text.size();
