@@ -3,7 +3,6 @@
 #include "KRKit/KRSupport/KRLabelBMFontAnimated.h"
 #include "KRKit/KRSupport/PlainLabelSpriteFrame.h"
 #include "KRKit/Language/KRLanguageHelper.h"
-#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
@@ -105,17 +104,15 @@ TEST_F(Labels, AFontMayBeMissingAbsentOrChanged) {
     KRLabelBMFont* label = KRLabelBMFont::create();
     label->setString("a");
     EXPECT_TRUE(letterPlaces(label).empty());
-    std::vector<std::string> lines;
-    setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    const test::LogCapture log;
     for (const char* file : {"font.fnt", "other.fnt", "missing.fnt"}) label->setFntFile(file);
     EXPECT_EQ(label->getLettersNode()->getChildByTag<Sprite>(0)->getTexture()->getName(), "other.png");
 
     KRLabelBMFont::create("a", "");
-    setLogSink({});
-    EXPECT_THAT(lines, testing::IsSupersetOf({"Classes/KRKit/KRSupport/KRLabelBMFont, setFntFile, line 921: "
-                                              "KRLabelBMFont: Impossible to create font. Please check file",
-                                              "Classes/KRKit/KRSupport/KRLabelBMFont, initWithString, line 124: "
-                                              "Invalid params for KRLabelBMFont"}));
+    EXPECT_THAT(log.lines, testing::IsSupersetOf({"Classes/KRKit/KRSupport/KRLabelBMFont, setFntFile, line 921: "
+                                                  "KRLabelBMFont: Impossible to create font. Please check file",
+                                                  "Classes/KRKit/KRSupport/KRLabelBMFont, initWithString, line 124: "
+                                                  "Invalid params for KRLabelBMFont"}));
 }
 
 TEST_F(Labels, TheTypewriterShowsGlyphsInTurnAndThenCallsBack) {
