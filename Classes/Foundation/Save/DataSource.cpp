@@ -5,6 +5,7 @@
 #include "KRKit/Archive/KRCoder.h"
 #include "KRKit/Archive/KRKeyedArchiver.h"
 #include "KRKit/Services/KRUmengHelper.h"
+#include "engine/core/Log.h"
 #include "engine/files/FileSystem.h"
 
 using namespace engine;
@@ -26,6 +27,17 @@ void reportUnreadable(const char* what) {
     KRUmengHelper::event("KRKeyedArchiverException", {{"ReadUserDataException", what}});
 }
 
+/// The next save writes over a file that could not be read, and the next good start over its backup; a copy
+/// beside them keeps the progress for whoever can mend or decipher it (another build's key, say).
+void keepAside(const std::string& path) {
+    const std::string kept = path + ".damaged";
+    if (KRKeyedArchiver::copyFileWithPosixWay(path, kept)) {
+        log("The save %s could not be read; it is kept as %s", path.c_str(), kept.c_str());
+    } else {
+        log("The save %s could not be read, nor kept aside", path.c_str());
+    }
+}
+
 /// Null for a new player.
 Dictionary* readSave() {
     bool ok = true;
@@ -35,9 +47,13 @@ Dictionary* readSave() {
     }
     // Deleting the main file is how a player starts over.
     if (ok) return nullptr;
+    keepAside(mainPath());
 
     auto* backup = KRKeyedArchiver::unarchiveFromFile(settings::kSaveKey, backupPath(), &ok);
-    if (!ok) reportUnreadable("LoadBackupUserDataError");
+    if (!ok) {
+        reportUnreadable("LoadBackupUserDataError");
+        keepAside(backupPath());
+    }
     if (!backup) reportUnreadable("LoadUserDataError");
     return backup;
 }

@@ -8,6 +8,7 @@
 
 #include "BuildSettings.h"
 #include "Foundation/Store/IAPInfo.h"
+#include "KRKit/Archive/KRCoder.h"
 #include "KRKit/Archive/KRKeyedArchiver.h"
 #include "KRKit/Json/KRJSON.h"
 #include "engine/files/FileSystem.h"
@@ -149,6 +150,30 @@ TEST_F(DataSourceTest, ADamagedSaveFallsBackToItsCopies) {
     EXPECT_EQ(loadedCoins(), GameUser::kStartCoins);
     EXPECT_THAT(java.takeCalls(),
                 testing::IsSupersetOf({HasSubstr("[LoadBackupUserDataError]"), HasSubstr("[LoadUserDataError]")}));
+}
+
+TEST_F(DataSourceTest, ASaveThatCannotBeReadIsKeptAsideBeforeTheNewPlayerSaves) {
+    // Whole files that this build cannot decipher, as another build's key would leave them.
+    constexpr std::string_view otherKey = "AnotherBuildsSecret";
+    const auto player = makeOwned<GameUser>();
+    player->setCoin(4321);
+    auto* progress = Dictionary::create();
+    progress->set("gameUser", player);
+    ASSERT_TRUE(KRKeyedArchiver::archiveDictionarytoFile(progress, otherKey, path()));
+    std::filesystem::copy(path(), path("userdatabk.bin"));
+    std::filesystem::remove(path("userdata.bin.bk"));
+
+    saveCoins(7);
+    EXPECT_EQ(loadedCoins(), 7);
+    for (const char* kept : {"userdata.bin.damaged", "userdatabk.bin.damaged"}) {
+        bool ok = false;
+        const Dictionary* root = KRKeyedArchiver::unarchiveFromFile(otherKey, path(kept), &ok);
+        ASSERT_TRUE(root) << kept;
+        const auto user = makeOwned<GameUser>();
+        user->initWithCoder(root->get<KRCoder>("gameUser"));
+        EXPECT_EQ(user->getCoin(), 4321) << kept;
+    }
+    EXPECT_THAT(log.lines, Contains(HasSubstr("userdata.bin.damaged")));
 }
 
 TEST_F(DataSourceTest, MistypedAndAbsurdValuesLoadAsDefaults) {
