@@ -6,6 +6,7 @@
 #include "Foundation/Config/GameConfig.h"
 #include "Foundation/Config/LevelEditManager.h"
 #include "Foundation/Util/DictionaryPath.h"
+#include "Foundation/Util/TextUtil.h"
 #include "KRKit/Archive/KRKeyedArchiver.h"
 #include "KRKit/Json/KRJSON.h"
 #include "KRKit/Language/KRLanguageHelper.h"
@@ -58,6 +59,12 @@ TEST(LevelCfg, ConvertsBetweenLinesAndFlatTexts) {
     level->changeBubbleString("1");
     EXPECT_TRUE(level->initNewBubblesDic()->empty());
     EXPECT_EQ(level->getTotalLine(), 0);
+}
+
+TEST(LevelCfg, ADamagedLineCountIsCutAtAThousandLines) {
+    LevelCfg* level = LevelCfg::create(parse(R"({"TotalLine":"2147483647","NewBubbles":{"1":"4"}})"));
+    level->dealNewBubblesToBubbles();
+    EXPECT_EQ(splitInts(level->getBubbleString()->str()).size(), 500u * (11 + 10));
 }
 
 /// A package of the test's own, holding the game's plain lists.

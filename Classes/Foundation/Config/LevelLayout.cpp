@@ -1,5 +1,7 @@
 #include "Foundation/Config/LevelLayout.h"
 
+#include <algorithm>
+
 #include "Foundation/Util/TextUtil.h"
 
 int addLayoutLines(const std::string& flat, std::size_t cellCount, engine::Dictionary& lines) {
@@ -24,7 +26,7 @@ int addLayoutLines(const std::string& flat, std::size_t cellCount, engine::Dicti
 
 std::string flattenLayoutLines(const engine::Dictionary* lines, int lineCount) {
     std::vector<int> cells;
-    for (int line = 1; line <= lineCount; ++line) {
+    for (int line = 1; line <= std::min(lineCount, kMaxLayoutLines); ++line) {
         std::vector<int> codes;
         if (lines) codes = splitInts(lines->valueForKey(std::to_string(line))->str());
         codes.resize(cellsInLayoutLine(line));

@@ -28,6 +28,9 @@ inline constexpr std::array<LayoutLayerKeys, 6> kLayoutLayers = {{
     {LayoutLayer::DoubleRight, "NewDoubleRight", "DoubleRight"},
 }};
 
+/// Far more lines than a level holds; a damaged file's line count is cut here rather than filled with zeros.
+inline constexpr int kMaxLayoutLines = 1000;
+
 constexpr std::size_t cellsInLayoutLine(int line) {
     return line % 2 == 1 ? 11 : 10;
 }
@@ -36,5 +39,6 @@ constexpr std::size_t cellsInLayoutLine(int line) {
 /// Returns how many lines these cells cover.
 int addLayoutLines(const std::string& flat, std::size_t cellCount, engine::Dictionary& lines);
 
-/// Lines 1 to `lineCount` as a flat text. `lines` may be null; codes beyond the end of a line are dropped.
+/// Lines 1 to `lineCount` (at most `kMaxLayoutLines`) as a flat text. `lines` may be null; codes beyond the end of a
+/// line are dropped.
 std::string flattenLayoutLines(const engine::Dictionary* lines, int lineCount);
