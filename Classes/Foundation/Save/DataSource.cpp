@@ -1,5 +1,7 @@
 #include "Foundation/Save/DataSource.h"
 
+#include <algorithm>
+
 #include "BuildSettings.h"
 #include "Foundation/Store/IAPInfo.h"
 #include "KRKit/Archive/KRCoder.h"
@@ -32,17 +34,28 @@ void reportUnreadable(const char* what) {
 void keepAside(const std::string& path) {
     const std::string kept = path + ".damaged";
     if (KRKeyedArchiver::copyFileWithPosixWay(path, kept)) {
-        log("The save %s could not be read; it is kept as %s", path.c_str(), kept.c_str());
+        log("The save %s could not be read whole; it is kept as %s", path.c_str(), kept.c_str());
     } else {
-        log("The save %s could not be read, nor kept aside", path.c_str());
+        log("The save %s could not be read whole, nor kept aside", path.c_str());
     }
+}
+
+constexpr const char* kRecordKeys[] = {"appInfo", "appSetting", "gameUser", "iapInfo"};
+
+bool holdsEveryRecord(const Dictionary& saved) {
+    return std::ranges::all_of(kRecordKeys, [&](const char* key) { return saved.get<KRCoder>(key) != nullptr; });
 }
 
 /// Null for a new player.
 Dictionary* readSave() {
     bool ok = true;
     if (auto* saved = KRKeyedArchiver::unarchiveFromFile(settings::kSaveKey, mainPath(), &ok)) {
-        KRKeyedArchiver::copyFile(mainPath(), backupPath());
+        // A record that did not come through starts new; the backup stays the last whole save.
+        if (holdsEveryRecord(*saved)) {
+            KRKeyedArchiver::copyFile(mainPath(), backupPath());
+        } else {
+            keepAside(mainPath());
+        }
         return saved;
     }
     // Deleting the main file is how a player starts over.
@@ -89,5 +102,8 @@ void DataSource::save() const {
 }
 
 std::vector<std::pair<const char*, KRCoding*>> DataSource::recordsByKey() const {
-    return {{"appInfo", appInfo_}, {"appSetting", appSetting_}, {"gameUser", gameUser_}, {"iapInfo", iapInfo_}};
+    return {{kRecordKeys[0], appInfo_},
+            {kRecordKeys[1], appSetting_},
+            {kRecordKeys[2], gameUser_},
+            {kRecordKeys[3], iapInfo_}};
 }

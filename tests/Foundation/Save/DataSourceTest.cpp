@@ -220,11 +220,15 @@ TEST_F(DataSourceTest, MistypedAndAbsurdValuesLoadAsDefaults) {
     }
 }
 
-TEST_F(DataSourceTest, AMalformedRecordStartsNewAndSparesTheOthers) {
+TEST_F(DataSourceTest, AMalformedRecordStartsNewAndSparesTheOthersAndTheBackup) {
     writeSave(R"({"appInfo": 7, "iapInfo": {}, "gameUser": )" + record(R"("m_nCoin": 55)") + "}");
+    const auto written = FileSystem::shared().read(path());
+    java.takeCalls();
     const DataSource store;
     EXPECT_TRUE(store.getAppInfo()->getIsFirstInGame());
     EXPECT_EQ(store.getGameUser()->getCoin(), 55);
+    EXPECT_THAT(java.takeCalls(), testing::Not(Contains(HasSubstr("keyedArchiverCopyFile"))));
+    EXPECT_EQ(FileSystem::shared().read(path("userdata.bin.damaged")), written);
 }
 
 } // namespace
