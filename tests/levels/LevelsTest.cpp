@@ -52,7 +52,12 @@ TEST(LevelFile, WritesWhatTheEditorWrote) {
     ASSERT_TRUE(level);
     EXPECT_EQ(level->lineCount(), 10);
     EXPECT_EQ(level->lines[5][1].kind, toInt(BubbleColor::Animal));
-    EXPECT_EQ(writeLevelText(*level), readFile(path));
+    for (int number = 1; number <= kLevelCount; ++number) {
+        const std::string shipped = levelPath(test::sourceFolder() + "content/levels", number);
+        const auto read = readLevel(shipped);
+        ASSERT_TRUE(read) << shipped;
+        EXPECT_EQ(writeLevelText(*read), readFile(shipped)) << shipped;
+    }
 }
 
 TEST(LevelFile, KeepsEveryLayerAndCutsTrailingZeros) {

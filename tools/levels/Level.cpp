@@ -1,14 +1,11 @@
 #include "tools/levels/Level.h"
 
 #include <array>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
-#include "Foundation/Config/LevelLayout.h"
+#include "Foundation/Config/LevelFile.h"
+#include "Foundation/Util/TextUtil.h"
 #include "engine/core/Log.h"
-#include "engine/core/Values.h"
-#include "engine/files/PropertyList.h"
 
 using namespace engine;
 
@@ -17,26 +14,6 @@ namespace {
 /// Where each layer of a level file, in the order of kLayoutLayers, lives in a cell.
 constexpr std::array<int LevelCell::*, kLayoutLayers.size()> kLayerFields = {
     &LevelCell::kind, &LevelCell::props, &LevelCell::lock, &LevelCell::face, &LevelCell::left, &LevelCell::right};
-
-int integer(const Dictionary& record, const std::string& key) {
-    return std::atoi(record.valueForKey(key)->c_str());
-}
-
-bool truth(const Dictionary& record, const std::string& key) {
-    const std::string& text = record.valueForKey(key)->str();
-    return !text.empty() && text != "0" && text != "false";
-}
-
-std::vector<int> split(const std::string& entry) {
-    std::vector<int> values;
-    std::size_t start = 0;
-    while (start <= entry.size()) {
-        const std::size_t comma = std::min(entry.find(',', start), entry.size());
-        values.push_back(std::atoi(entry.substr(start, comma - start).c_str()));
-        start = comma + 1;
-    }
-    return values;
-}
 
 /// The line's values with the trailing zeros cut; empty when it has none.
 std::string joinLine(const std::vector<LevelCell>& line, int LevelCell::*field) {
@@ -82,41 +59,39 @@ void Level::trim() {
 }
 
 std::optional<Level> readLevel(const std::string& path) {
-    const RefPtr<Object> root = plist::readOwned(path);
-    const auto* record = dynamic_cast<const Dictionary*>(root.get());
+    const RefPtr<LevelCfg> record = readLevelFile(path);
     if (!record) return std::nullopt;
 
     Level level;
-    level.number = integer(*record, "LevelID");
-    level.mode = integer(*record, "type");
-    level.shots = integer(*record, "BubbleOrTime");
-    level.helpStep = integer(*record, "helpstep");
-    level.helpType = integer(*record, "helptype");
-    level.firstBubble = integer(*record, "firstbubble");
-    level.oneStar = integer(*record, "goalscore_1");
-    level.twoStars = integer(*record, "goalscore_2");
-    level.threeStars = integer(*record, "goalscore");
-    level.animals = integer(*record, "animals");
-    level.isRate = integer(*record, "IsRate") != 0;
-    level.keepsColors = integer(*record, "IsContainColor") != 0;
-    level.isHard = integer(*record, "IsHardMode") != 0;
-    level.isNewLevel = truth(*record, "IsNewLevel");
-    level.hasGuideBoosts = record->get("guideboosts") != nullptr;
-    level.totalLine = integer(*record, "TotalLine");
+    level.number = record->getLevel();
+    level.mode = toInt(record->getGameMode());
+    level.shots = record->getBubbleOrTime();
+    level.helpStep = record->getHelpStep();
+    level.helpType = record->getHelpType();
+    level.firstBubble = toInt(record->getFirstBubble());
+    level.oneStar = record->getOneStarScore();
+    level.twoStars = record->getTwoStarScore();
+    level.threeStars = record->getThreeStarScore();
+    level.animals = record->getAnimals();
+    level.isRate = record->getIsShowRateLevel();
+    level.keepsColors = record->getIsContainInitColor();
+    level.isHard = record->getIsHardMode();
+    level.isNewLevel = record->getIsNewLevel();
+    level.hasGuideBoosts = !record->getGuideBoosts().empty();
+    level.totalLine = record->getTotalLine();
     level.resize(level.totalLine);
 
     for (std::size_t layer = 0; layer < kLayoutLayers.size(); ++layer) {
-        const char* key = kLayoutLayers[layer].perLine;
-        const auto* entries = record->get<Dictionary>(key);
+        const Dictionary* entries = record->getLines(kLayoutLayers[layer].layer);
         if (!entries) continue;
         for (const std::string& number : entries->keys()) {
             const auto* entry = entries->get<String>(number);
             const int line = std::atoi(number.c_str());
             if (!entry || line < 1) continue;
-            const std::vector<int> values = split(entry->str());
+            const std::vector<int> values = splitInts(entry->str());
             if (line > level.lineCount()) level.resize(line);
             if (std::ssize(values) > Level::width(line)) {
-                level.overlongEntries.push_back(format("line %d of %s", line, key));
+                level.overlongEntries.push_back(format("line %d of %s", line, kLayoutLayers[layer].perLine));
             }
             auto& cells = level.lines[line - 1];
             for (std::size_t cell = 0; cell < values.size() && cell < cells.size(); ++cell) {
@@ -127,43 +102,45 @@ std::optional<Level> readLevel(const std::string& path) {
     return level;
 }
 
-std::string writeLevelText(const Level& level) {
-    const RefPtr<Dictionary> record = makeOwned<Dictionary>();
-    const auto put = [&](const char* key, int value) { record->setString(key, std::to_string(value)); };
-    put("IsNewLevel", 1);
-    put("LevelID", level.number);
-    put("type", level.mode);
-    put("BubbleOrTime", level.shots);
-    put("helpstep", level.helpStep);
-    put("helptype", level.helpType);
-    put("firstbubble", level.firstBubble);
-    put("goalscore_1", level.oneStar);
-    put("goalscore_2", level.twoStars);
-    put("goalscore", level.threeStars);
+namespace {
+
+/// The game's record of a level, in the form that the editor writes.
+RefPtr<LevelCfg> toRecord(const Level& level) {
+    RefPtr<LevelCfg> record = makeOwned<LevelCfg>();
+    record->setIsNewLevel(true);
+    record->setLevel(level.number);
+    record->setGameMode(static_cast<GameMode>(level.mode));
+    record->setBubbleOrTime(level.shots);
+    record->setHelpStep(level.helpStep);
+    record->setHelpType(level.helpType);
+    record->setFirstBubble(static_cast<BubbleColor>(level.firstBubble));
+    record->setOneStarScore(level.oneStar);
+    record->setTwoStarScore(level.twoStars);
+    record->setThreeStarScore(level.threeStars);
     for (std::size_t layer = 0; layer < kLayoutLayers.size(); ++layer) {
         const RefPtr<Dictionary> entries = makeOwned<Dictionary>();
         for (int line = 1; line <= level.lineCount(); ++line) {
             const std::string entry = joinLine(level.lines[line - 1], kLayerFields[layer]);
             if (!entry.empty()) entries->setString(std::to_string(line), entry);
         }
-        if (entries->size() > 0) record->set(kLayoutLayers[layer].perLine, entries);
+        record->setLines(kLayoutLayers[layer].layer, entries);
     }
-    put("TotalLine", level.lineCount());
-    put("animals", level.animals);
-    put("IsRate", level.isRate);
-    put("IsContainColor", level.keepsColors);
-    put("IsHardMode", level.isHard);
-    return plist::serialize(*record).value_or("");
+    record->setTotalLine(level.lineCount());
+    record->setAnimals(level.animals);
+    record->setIsShowRateLevel(level.isRate);
+    record->setIsContainInitColor(level.keepsColors);
+    record->setIsHardMode(level.isHard);
+    return record;
+}
+
+} // namespace
+
+std::string writeLevelText(const Level& level) {
+    return levelFileText(*toRecord(level));
 }
 
 bool writeLevel(const Level& level, const std::string& path) {
-    const std::string text = writeLevelText(level);
-    if (text.empty()) return false;
-    const std::string scratch = path + ".new";
-    std::ofstream file(scratch, std::ios::binary);
-    file << text;
-    file.close();
-    return file && std::rename(scratch.c_str(), path.c_str()) == 0;
+    return writeLevelFile(*toRecord(level), path);
 }
 
 std::string levelPath(const std::string& folder, int number) {

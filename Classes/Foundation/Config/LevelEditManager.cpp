@@ -1,6 +1,7 @@
 #include "Foundation/Config/LevelEditManager.h"
 
 #include "Foundation/Config/GameConfig.h"
+#include "Foundation/Config/LevelFile.h"
 #include "Foundation/Util/DictionaryPath.h"
 #include "KRKit/Resolution/KRResolutionHelper.h"
 #include "KRKit/Resolution/ResValue.h"
@@ -31,29 +32,6 @@ void setInt(Dictionary& dictionary, const char* key, int value) {
 
 std::string pointKey(int level) {
     return format("level_%d", level);
-}
-
-Dictionary* describe(const LevelCfg& level) {
-    Dictionary& list = *Dictionary::create();
-    setInt(list, "IsNewLevel", level.getIsNewLevel());
-    setInt(list, "LevelID", level.getLevel());
-    setInt(list, "type", toInt(level.getGameMode()));
-    setInt(list, "BubbleOrTime", level.getBubbleOrTime());
-    setInt(list, "helpstep", level.getHelpStep());
-    setInt(list, "helptype", level.getHelpType());
-    setInt(list, "firstbubble", toInt(level.getFirstBubble()));
-    setInt(list, "goalscore_1", level.getOneStarScore());
-    setInt(list, "goalscore_2", level.getTwoStarScore());
-    setInt(list, "goalscore", level.getThreeStarScore());
-    for (const auto& keys : kLayoutLayers) {
-        if (Dictionary* lines = level.getLines(keys.layer); !lines->empty()) list.set(keys.perLine, lines);
-    }
-    setInt(list, "TotalLine", level.getTotalLine());
-    setInt(list, "animals", level.getAnimals());
-    setInt(list, "IsRate", level.getIsShowRateLevel());
-    setInt(list, "IsContainColor", level.getIsContainInitColor());
-    setInt(list, "IsHardMode", level.getIsHardMode());
-    return &list;
 }
 
 /// From design points on the whole map to pixels within a page.
@@ -93,7 +71,7 @@ bool LevelEditManager::saveEditLevelCfgFile(LevelCfg* level) const {
     // A record that was never flattened would otherwise lose its whole layout.
     if (!level->getBubbleString()) level->dealNewBubblesToBubbles();
     level->initNewBubblesDic();
-    return writeList(*describe(*level), getEditLevelCfgFile(level->getLevel()));
+    return writeLevelFile(*level, getEditLevelCfgFile(level->getLevel()));
 }
 
 std::string LevelEditManager::getEditLevelCfgFile(int level) {
