@@ -99,6 +99,9 @@ enum class BoostType {
 };
 
 inline constexpr int kBoostCount = 9;
+
+/// A level's "helptype" when its "helpstep" opens a tutorial page.
+inline constexpr int kPageHelpType = 2;
 inline constexpr int kLevelCount = 325;
 
 /// The stored number of a code, for file names and saves.

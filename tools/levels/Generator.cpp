@@ -141,7 +141,7 @@ public:
         hang();
         color();
         for (const Feature feature : features_) place(feature, amountOf(feature, dice_, feature == features_.front()));
-        if (mode_ == 3) placeAnimals();
+        if (mode_ == kDragonMode) placeAnimals();
         return finish();
     }
 
@@ -491,13 +491,13 @@ std::string layoutKey(const Level& level) {
 }
 
 Generator::Generator(std::uint64_t seed)
-    : seed_(seed), modes_(kLevelCount + 1, 1), hard_(kLevelCount + 1), family_(kLevelCount + 1) {
+    : seed_(seed), modes_(kLevelCount + 1, kBubbleMode), hard_(kLevelCount + 1), family_(kLevelCount + 1) {
     Dice dice(seed);
     // Runs of one to three levels of a mode.
-    int mode = 1;
+    int mode = kBubbleMode;
     for (int number = 1, run = 0; number <= kLevelCount; ++number) {
         if (run == 0) {
-            mode = mode == 1 ? 3 : 1;
+            mode = mode == kBubbleMode ? kDragonMode : kBubbleMode;
             run = dice.between(1, 3);
         }
         modes_[number] = mode;
@@ -514,7 +514,7 @@ Generator::Generator(std::uint64_t seed)
             for (std::size_t i = deck.size(); i > 1; --i) std::swap(deck[i - 1], deck[dice.below(static_cast<int>(i))]);
         }
         int pick = std::ssize(deck) - 1;
-        if (modes_[number] == 3) {
+        if (modes_[number] == kDragonMode) {
             for (int i = pick; i >= 0; --i) {
                 if (families()[deck[i]].suitsAnimals) {
                     pick = i;
@@ -564,7 +564,7 @@ Level Generator::make(int number, std::set<std::string>& taken, int from, int* t
         int bubbles = 0;
         for (int index = 0; index < level.cellCount(); ++index) bubbles += !level.cellAt(index)->isEmpty();
         if (bubbles < 30 + 2 * level.lineCount()) continue;
-        if (modes_[number] == 3 && level.animals == 0) continue;
+        if (modes_[number] == kDragonMode && level.animals == 0) continue;
         if (!findFaults(level).empty()) continue;
         if (!taken.insert(layoutKey(level)).second) continue;
         if (tried) *tried = tries;

@@ -7,6 +7,10 @@
 #include "Foundation/Config/LevelLayout.h"
 #include "Foundation/GameCodes.h"
 
+/// Level::mode as the file stores it: the two modes that levels are made in.
+inline constexpr int kBubbleMode = toInt(GameMode::Bubble);
+inline constexpr int kDragonMode = toInt(GameMode::Dragon);
+
 inline constexpr bool isColorCode(int code) {
     return isPlainColor(static_cast<BubbleColor>(code));
 }
@@ -30,7 +34,7 @@ struct LevelCell {
 /// A level file: its settings and its lines from the top. Line n holds 11 cells when n is odd and 10 when it is even.
 struct Level {
     int number = 0;
-    int mode = 1;
+    int mode = kBubbleMode;
     int shots = 0;
     int helpStep = 0;
     int helpType = 0;

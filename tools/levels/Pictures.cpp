@@ -67,13 +67,15 @@ bool drawSheet(const std::map<int, Level>& levels, const std::string& path) {
     cairo_paint(cr);
     int place = 0;
     for (const auto& [number, level] : levels) {
-        const double x = (place % kColumns) * kBoxWidth + 6;
-        const double y = (place / kColumns) * kBoxHeight + 14;
+        const int column = place % kColumns;
+        const int row = place / kColumns;
+        const double x = column * kBoxWidth + 6;
+        const double y = row * kBoxHeight + 14;
         const double fits = (kBoxHeight - 20) / (2 + (level.lineCount() - 1) * std::sqrt(3.0));
         cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
         cairo_move_to(cr, x, y - 3);
         cairo_set_font_size(cr, 10);
-        cairo_show_text(cr, format("%d%s", number, level.mode == 3 ? " a" : "").c_str());
+        cairo_show_text(cr, format("%d%s", number, level.mode == kDragonMode ? " a" : "").c_str());
         drawBoard(cr, level, x, y, std::min(kRadius, fits));
         ++place;
     }

@@ -46,7 +46,8 @@ private:
     void checkSettings() {
         if (!level_.isNewLevel) fault("\"IsNewLevel\" is not 1");
         if (level_.hasGuideBoosts) fault("it has \"guideboosts\", which the editor does not write back");
-        if (level_.mode != 1 && level_.mode != 3) fault(format("mode %d is neither 1 nor 3", level_.mode));
+        if (level_.mode != kBubbleMode && level_.mode != kDragonMode)
+            fault(format("mode %d is neither 1 nor 3", level_.mode));
         if (level_.shots <= 0) fault("it gives no shots");
         if (level_.oneStar <= 0 || level_.oneStar > level_.twoStars || level_.twoStars > level_.threeStars) {
             fault(format("star scores %d, %d, %d do not rise", level_.oneStar, level_.twoStars, level_.threeStars));
@@ -99,7 +100,8 @@ private:
         } else if (cell->left != 0 || cell->right != 0) {
             fault(where + ": only a double colour has halves");
         }
-        if (code == toInt(BubbleColor::Animal) && level_.mode != 3) fault(where + ": an animal outside mode 3");
+        if (code == toInt(BubbleColor::Animal) && level_.mode != kDragonMode)
+            fault(where + ": an animal outside mode 3");
     }
 
     void checkHanging() {
@@ -125,8 +127,8 @@ private:
 
     void checkAnimals() {
         const int animals = countCells([](const LevelCell& cell) { return cell.kind == toInt(BubbleColor::Animal); });
-        if (level_.mode == 3 && animals == 0) fault("mode 3 without an animal");
-        if (level_.mode == 3 && level_.animals != animals) {
+        if (level_.mode == kDragonMode && animals == 0) fault("mode 3 without an animal");
+        if (level_.mode == kDragonMode && level_.animals != animals) {
             fault(format("\"animals\" is %d, but %d are on the board", level_.animals, animals));
         }
     }
@@ -193,10 +195,10 @@ private:
         const int number = level_.number;
         if (level_.helpStep == 14) fault("step 14 is an empty page");
         if ((number == 10 || number == 15 || number == 40 || number == 45) &&
-            (level_.helpStep != number || level_.helpType == 2)) {
+            (level_.helpStep != number || level_.helpType == kPageHelpType)) {
             fault("a free start booster needs \"helpstep\" of the level and a \"helptype\" other than 2");
         }
-        if (number == 1 && level_.mode != 3) fault("level 1 is played in mode 3");
+        if (number == 1 && level_.mode != kDragonMode) fault("level 1 is played in mode 3");
         if (number == 2 && level_.firstBubble == 0) fault("level 2 teaches the swap and needs \"firstbubble\"");
         if ((number == 2 || number == 3) && colorCount() < 2) fault("it needs two colours or more");
         if ((number == 20 || number == 41) && !level_.keepsColors)
