@@ -3,8 +3,8 @@
 #include <cxxabi.h>
 #include <fnmatch.h>
 
+#include <algorithm>
 #include <memory>
-#include <ranges>
 
 #include "engine/input/MenuItem.h"
 #include "engine/scene/Director.h"
@@ -83,7 +83,8 @@ std::vector<Node*> shownNodes(const std::string& pattern) {
 
 MenuItem* findItem(const std::string& pattern) {
     const std::vector<Node*> nodes = visibleNodes();
-    for (Node* node : nodes | std::views::reverse) {
+    for (auto each = nodes.rbegin(); each != nodes.rend(); ++each) {
+        Node* node = *each;
         MenuItem* item = outermostItem(node);
         if (item && wholeFrame().contains(frameRect(*item).center()) && matches(*node, pattern)) return item;
     }

@@ -62,7 +62,7 @@ void Palette::addCovers() {
         {BubbleProps::Gift, [this] { editor_.giftMenuCallBack(); }},
         {BubbleProps::Fly, [this] { editor_.flyMenuCallback(); }},
     };
-    for (const auto& [cover, toggle] : covers) addItem([=] { return CellArt::createCover(cover); }, toggle);
+    for (const auto& [cover, toggle] : covers) addItem([kind = cover] { return CellArt::createCover(kind); }, toggle);
 }
 
 void Palette::addMarks() {

@@ -1,7 +1,7 @@
 #include "Editor/Grid/EditGrid.h"
 
+#include <algorithm>
 #include <numbers>
-#include <ranges>
 
 #include "Board/Rules/Cells.h"
 #include "Dialogs/Common/Widgets.h"
@@ -129,10 +129,9 @@ int EditGrid::getLastIndex() const {
 }
 
 int EditGrid::getIndexOfLastBubble() const {
-    for (const auto& [index, cell] : bubbleDic_ | std::views::reverse) {
-        if (cell->isShown()) return index;
-    }
-    return 0;
+    const auto last =
+        std::find_if(bubbleDic_.rbegin(), bubbleDic_.rend(), [](const auto& entry) { return entry.second->isShown(); });
+    return last == bubbleDic_.rend() ? 0 : last->first;
 }
 
 int EditGrid::getLineIndexOfBottomBubble() const {

@@ -45,7 +45,7 @@ public:
         ledger_.save();
         if (!report_.baked.empty()) cache_.prune();
         for (auto* list : {&report_.baked, &report_.fromCache, &report_.errors}) std::ranges::sort(*list);
-        report_.errors.erase(std::ranges::unique(report_.errors).begin(), report_.errors.end());
+        report_.errors.erase(std::unique(report_.errors.begin(), report_.errors.end()), report_.errors.end());
         return report_;
     }
 
@@ -58,7 +58,8 @@ private:
     std::string digestSources() const {
         std::string digests = options_.bakerVersion;
         for (const std::string& name : listFiles(options_.contentFolder)) {
-            digests += name + digestOf(readFile(options_.contentFolder + name));
+            digests += name;
+            digests += digestOf(readFile(options_.contentFolder + name));
         }
         return digestOf(digests);
     }
