@@ -6,7 +6,8 @@
 #include "shell/desktop/DesktopShell.h"
 #include "shell/host/FrameSize.h"
 
-int main(int argc, char** argv) {
+// A mistake in the options or a failure to start is one line and a non-zero exit, never an abort.
+int main(int argc, char** argv) try {
     CLI::App app("Tarnwick, a bubble shooter. The mouse is the finger, and Escape goes back.");
     std::string dataFolder;
     std::string size;
@@ -19,16 +20,14 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", settings::kAppVersion);
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        // The editor unlocks every level, which must not happen to the player's save.
-        if (dataFolder.empty()) dataFolder = DataFolder::defaultPath() + (editor ? "-editor" : "");
-        SceneRouter::setStartsInEditor(editor);
-        DesktopShell shell(
-            {.dataFolder = dataFolder, .size = size.empty() ? std::nullopt : std::optional(parseFrameSize(size))});
-        shell.run();
-        return EXIT_SUCCESS;
-    } catch (const std::runtime_error& error) {
-        engine::log("tarnwick: %s", error.what());
-        return EXIT_FAILURE;
-    }
+    // The editor unlocks every level, which must not happen to the player's save.
+    if (dataFolder.empty()) dataFolder = DataFolder::defaultPath() + (editor ? "-editor" : "");
+    SceneRouter::setStartsInEditor(editor);
+    DesktopShell shell(
+        {.dataFolder = dataFolder, .size = size.empty() ? std::nullopt : std::optional(parseFrameSize(size))});
+    shell.run();
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    engine::log("tarnwick: %s", error.what());
+    return EXIT_FAILURE;
 }

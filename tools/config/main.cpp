@@ -53,7 +53,7 @@ void copyFallbackLists(const fs::path& content, const fs::path& package) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     fs::path content;
     fs::path staging;
     fs::path package;
@@ -63,12 +63,10 @@ int main(int argc, char** argv) {
     app.add_option("--package", package, "Receives the configuration")->required();
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        if (!stageLists(content, staging) || !buildArchive(staging, package)) return EXIT_FAILURE;
-        copyFallbackLists(content, package);
-        return EXIT_SUCCESS;
-    } catch (const fs::filesystem_error& error) {
-        log("%s", error.what());
-        return EXIT_FAILURE;
-    }
+    if (!stageLists(content, staging) || !buildArchive(staging, package)) return EXIT_FAILURE;
+    copyFallbackLists(content, package);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    log("%s", error.what());
+    return EXIT_FAILURE;
 }

@@ -17,6 +17,7 @@
 #include "KRKit/KRSupport/KRAlertBase.h"
 #include "MainMenu/MainMenuLayer.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/input/MenuItem.h"
 #include "engine/scene/Director.h"
@@ -63,7 +64,7 @@ std::string screenOf() {
         const bool animates = kind == "Armature" || kind.find("Particle") != std::string::npos;
         std::string text = summary.text;
         std::erase_if(text, [](char c) { return c >= '0' && c <= '9'; });
-        parts.push_back(kind + "|" + (animates ? "" : summary.frame) + "|" + text);
+        parts.push_back(format("%s|%s|%s", kind.c_str(), animates ? "" : summary.frame.c_str(), text.c_str()));
     }
     std::ranges::sort(parts);
     for (const std::string& part : parts) screen += "\n" + part;

@@ -29,7 +29,7 @@ void pinEnvironment(const std::string& language) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Plays Tarnwick from a script, without a display or sound, as fast as it can.");
     Driver::Options options;
     std::string size = "768x1280";
@@ -50,20 +50,18 @@ int main(int argc, char** argv) {
     app.footer(describeCommands());
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        std::ifstream file(scriptPath);
-        if (scriptPath != "-" && !file) throw ScriptError("Cannot read " + scriptPath);
-        options.size = parseFrameSize(size);
-        pinEnvironment(language);
+    std::ifstream file(scriptPath);
+    if (scriptPath != "-" && !file) throw ScriptError("Cannot read " + scriptPath);
+    options.size = parseFrameSize(size);
+    pinEnvironment(language);
 
-        Driver driver(options);
-        for (const auto& [name, command] : CommandTable::all()) {
-            if (command.isFlag() && app.count(name) > 0) CommandTable::run(driver, name);
-        }
-        driver.runScript(scriptPath == "-" ? std::cin : file, scriptPath);
-        return EXIT_SUCCESS;
-    } catch (const std::runtime_error& error) {
-        engine::log("tarnwick-drive: %s", error.what());
-        return EXIT_FAILURE;
+    Driver driver(options);
+    for (const auto& [name, command] : CommandTable::all()) {
+        if (command.isFlag() && app.count(name) > 0) CommandTable::run(driver, name);
     }
+    driver.runScript(scriptPath == "-" ? std::cin : file, scriptPath);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    engine::log("tarnwick-drive: %s", error.what());
+    return EXIT_FAILURE;
 }

@@ -33,7 +33,7 @@ bool parseRange(const std::string& text, Range& range) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app{"Makes, checks and tunes Tarnwick's levels."};
     app.require_subcommand(1);
     Options options{.folder = LEVELS_DIR, .docs = DOCS_DIR};
@@ -101,4 +101,8 @@ int main(int argc, char** argv) {
         std::cerr << "tarnwick-levels: " << error.what() << "\n";
         return EXIT_FAILURE;
     }
+} catch (const std::exception& error) {
+    // Setting the commands up throws only on a mistake in them.
+    std::cerr << "tarnwick-levels: " << error.what() << "\n";
+    return EXIT_FAILURE;
 }

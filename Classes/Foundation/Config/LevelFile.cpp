@@ -12,7 +12,7 @@ void setInt(Dictionary& dictionary, const char* key, int value) {
 }
 
 RefPtr<Dictionary> describeLevel(const LevelCfg& level) {
-    const RefPtr<Dictionary> record = makeOwned<Dictionary>();
+    RefPtr<Dictionary> record = makeOwned<Dictionary>();
     Dictionary& list = *record;
     setInt(list, "IsNewLevel", level.getIsNewLevel());
     setInt(list, "LevelID", level.getLevel());

@@ -101,12 +101,16 @@ bool KRLabelBMFontAnimated::hasTwoGlyphs(const char* message) const {
 
 void KRLabelBMFontAnimated::runInTurn(const Vector<Node>& order, const ActionMaker& action, float duration, bool remove,
                                       Callback callback) {
+    if (order.empty()) return;
     const float gap = order.size() > 1 ? duration / static_cast<float>(order.size() - 1) : 0;
-    for (std::size_t turn = 0; turn < order.size(); ++turn) {
-        std::vector<Action*> steps{delay(gap * static_cast<float>(turn)), action()};
-        const bool isLast = turn + 1 == order.size();
-        if (isLast && callback) steps.push_back(call(callback));
-        if (isLast && remove) steps.push_back(removeSelf());
-        order[turn]->runAction(sequence(steps));
-    }
+    const auto stepsOf = [&](std::size_t turn) {
+        return std::vector<Action*>{delay(gap * static_cast<float>(turn)), action()};
+    };
+    const std::size_t last = order.size() - 1;
+    for (std::size_t turn = 0; turn < last; ++turn) order[turn]->runAction(sequence(stepsOf(turn)));
+    // The run ends with the last glyph's steps, so they alone call back and remove.
+    std::vector<Action*> steps = stepsOf(last);
+    if (callback) steps.push_back(call(std::move(callback)));
+    if (remove) steps.push_back(removeSelf());
+    order[last]->runAction(sequence(steps));
 }

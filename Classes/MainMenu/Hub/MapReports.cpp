@@ -97,7 +97,7 @@ void MapReports::returnToMap() {
 }
 
 void MapReports::alertInfoDidDismiss(AlertInfoBase* alert) {
-    if (is<BeginBubbleAlert>(alert) || is<DailyBonusLayer>(alert)) {
+    if (is<BeginBubbleAlert>(alert) || is<DailyBonusLayer>(alert) || is<SettingAlert>(alert)) {
         returnToMap();
     } else if (is<BoostsHelpAlert>(alert)) {
         if (auto* start = ui::openDialog<BeginBubbleAlert>(scene_)) start->showWhenLevelAlertClose();
@@ -106,8 +106,6 @@ void MapReports::alertInfoDidDismiss(AlertInfoBase* alert) {
     } else if (is<BuyCoinAlert>(alert)) {
         returnToMap();
         scene_.showBannerIfDue();
-    } else if (is<SettingAlert>(alert)) {
-        returnToMap();
     } else if (is<RateAlert>(alert)) {
         scene_.getButtons()->checkRightButtons();
         if (!ui::isOpen<SettingAlert>(scene_)) scene_.doFingerClickAction();

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "engine/files/PropertyList.h"
 #include "tools/bake/Error.h"
 #include "tools/bake/Files.h"
@@ -48,11 +50,12 @@ std::vector<Job> textListJobs(const Content& content) {
     }
     std::vector<Job> jobs;
     for (const auto& [name, entries] : lists) {
-        const std::string xml = serializeList(entries);
+        // The description is the output itself, so both share one text.
+        const auto xml = std::make_shared<const std::string>(serializeList(entries));
         jobs.push_back({entries.front()->place,
                         {"Text/" + name + ".plist"},
-                        [xml] { return xml; },
-                        [xml] { return std::vector{xml}; }});
+                        [xml] { return *xml; },
+                        [xml] { return std::vector{*xml}; }});
     }
     return jobs;
 }

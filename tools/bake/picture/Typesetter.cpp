@@ -83,8 +83,8 @@ Owned<PangoLayout> layOut(const Paragraph& paragraph, const Style& style) {
 void checkGlyphs(const PangoGlyphItem& run, const std::string& text) {
     for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
         if ((run.glyphs->glyphs[i].glyph & PANGO_GLYPH_UNKNOWN_FLAG) == 0) continue;
-        const auto rest =
-            splitCharacters(text.substr(static_cast<std::size_t>(run.item->offset + run.glyphs->log_clusters[i])));
+        const auto rest = splitCharacters(text.substr(static_cast<std::size_t>(run.item->offset) +
+                                                      static_cast<std::size_t>(run.glyphs->log_clusters[i])));
         throw Error("no font has a glyph for '" + rest.front() + "' in \"" + text + "\"");
     }
 }

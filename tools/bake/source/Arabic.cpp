@@ -57,7 +57,7 @@ std::string toVisualArabic(const std::string& text, int columns) {
     for (const std::string& paragraph : split(text, '\n')) {
         std::string line;
         for (const std::string& word : split(paragraph, ' ')) {
-            if (!line.empty() && g_utf8_strlen((line + " " + word).c_str(), -1) > columns) {
+            if (!line.empty() && g_utf8_strlen(line.c_str(), -1) + 1 + g_utf8_strlen(word.c_str(), -1) > columns) {
                 visual += toVisualLine(line) + "\n";
                 line.clear();
             }

@@ -10,6 +10,14 @@ namespace {
 
 const std::string kSharedFolder = "parts/";
 
+/// A def is found by the file or folder that it serves and its id.
+std::string defKey(const std::string& home, std::string_view id) {
+    std::string key = home;
+    key += '#';
+    key += id;
+    return key;
+}
+
 } // namespace
 
 std::string SvgFile::placeAt(std::ptrdiff_t offset) const {
@@ -35,7 +43,7 @@ void DrawingLibrary::read(const std::string& path, const std::string& folder) {
     for (const pugi::xml_node defs : root.children("defs")) {
         for (const pugi::xml_node def : defs.children()) {
             for (const auto& home : {path, folder})
-                defs_.insert({home + "#" + def.attribute("id").value(), {&file, def}});
+                defs_.insert({defKey(home, def.attribute("id").value()), {&file, def}});
         }
     }
 }
@@ -49,7 +57,7 @@ SvgElement DrawingLibrary::getDrawing(const std::string& name, const std::string
 
 SvgElement DrawingLibrary::getDef(const std::string& id, const SvgFile& user) const {
     for (const auto& home : {user.path, user.folder, kSharedFolder}) {
-        const auto [first, end] = defs_.equal_range(home + "#" + id);
+        const auto [first, end] = defs_.equal_range(defKey(home, id));
         if (first == end) continue;
         if (const auto second = std::next(first); second != end) {
             throw Error("#" + id + " is both at " + first->second.getPlace() + " and at " + second->second.getPlace());

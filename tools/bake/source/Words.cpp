@@ -128,7 +128,12 @@ double numberOr(const Params& params, std::string_view key, double fallback) {
 
 std::string describe(const Params& params) {
     std::string text;
-    for (const auto& [key, value] : params) text += key + "=" + value + "\n";
+    for (const auto& [key, value] : params) {
+        text += key;
+        text += '=';
+        text += value;
+        text += '\n';
+    }
     return text;
 }
 
