@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Foundation/Config/GameConfig.h"
+#include "Foundation/Config/LevelFile.h"
 #include "KRKit/Archive/KRKeyedArchiver.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileSystem.h"
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path levelFile(const fs::path& folder, int level) {
-    return folder / format("Level_%d.plist", level);
+    return folder / levelFileName(level);
 }
 
 /// Lays the lists out as GameConfig looks for them in a package. Every level must have its file.

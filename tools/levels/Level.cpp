@@ -144,5 +144,5 @@ bool writeLevel(const Level& level, const std::string& path) {
 }
 
 std::string levelPath(const std::string& folder, int number) {
-    return format("%s/Level_%d.plist", folder.c_str(), number);
+    return folder + "/" + levelFileName(number);
 }

@@ -1,6 +1,7 @@
 #include "Foundation/Config/GameConfig.h"
 
 #include "BuildSettings.h"
+#include "Foundation/Config/LevelFile.h"
 #include "KRKit/Archive/KRKeyedArchiver.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileSystem.h"
@@ -26,7 +27,7 @@ constexpr Table kShopPacks{"ShopPackArray", "Config/ShopPackBonus.plist"};
 constexpr const char* kLevelDataKey = "LevelDataCfg";
 
 std::string levelList(int level) {
-    return format("Config/Levels/Level_%d.plist", level);
+    return "Config/Levels/" + levelFileName(level);
 }
 
 template <class T>

@@ -75,7 +75,7 @@ bool LevelEditManager::saveEditLevelCfgFile(LevelCfg* level) const {
 }
 
 std::string LevelEditManager::getEditLevelCfgFile(int level) {
-    return inWritableFolder(format("EditLevels/Level_%d.plist", level));
+    return inWritableFolder("EditLevels/" + levelFileName(level));
 }
 
 std::string LevelEditManager::getArmatureFilePath() {

@@ -1,5 +1,6 @@
 #include "Foundation/Config/LevelFile.h"
 
+#include "engine/core/Log.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/PropertyList.h"
 
@@ -36,6 +37,10 @@ RefPtr<Dictionary> describeLevel(const LevelCfg& level) {
 }
 
 } // namespace
+
+std::string levelFileName(int number) {
+    return format("Level_%d.plist", number);
+}
 
 std::string levelFileText(const LevelCfg& level) {
     return plist::serialize(*describeLevel(level)).value_or("");

@@ -8,6 +8,9 @@
 // anything as lines (LevelLayout.h), then the line count and the flags. The editor and the level tool both write
 // through here, so that a level they save is the same file byte for byte.
 
+/// "Level_N.plist", the name of level N's file in every folder of levels.
+std::string levelFileName(int number);
+
 /// The text of the file, in the file's order of keys. Layers without lines are left out and the flat texts are not
 /// written, so a record that holds only those must be given lines first (LevelCfg::initNewBubblesDic).
 /// Empty, with a log line, when it cannot be written.
