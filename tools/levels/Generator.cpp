@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "Board/Rules/BubbleModel.h"
 #include "Board/Rules/Cells.h"
 #include "tools/levels/Rules.h"
 
@@ -346,7 +347,7 @@ private:
                     cell.props = toInt(BubbleProps::Fly);
                     break;
                 case Feature::Face:
-                    cell.face = dice_.between(1, 2);
+                    cell.face = dice_.between(toInt(BubbleOpenCloseStatus::Open), toInt(BubbleOpenCloseStatus::Closed));
                     break;
                 case Feature::Rocket:
                     cell.kind = toInt(BubbleColor::Rocket0) + dice_.below(4);

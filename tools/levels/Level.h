@@ -22,7 +22,7 @@ struct LevelCell {
     /// A BubbleProps.
     int props = 0;
     int lock = 0;
-    /// 1 open, 2 closed.
+    /// A BubbleOpenCloseStatus.
     int face = 0;
     int left = 0;
     int right = 0;

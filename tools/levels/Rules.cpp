@@ -75,8 +75,12 @@ private:
         if (!cell || cell->isEmpty()) return;
         const std::string where = format("cell %d", index);
         const int code = cell->kind;
-        const bool isKnown = (code >= 1 && code <= 19 && code != 10) || code == toInt(BubbleColor::Undrawn) ||
-                             (code >= toInt(BubbleColor::Cloud) && code <= 36 && code != 28);
+        const auto kind = static_cast<BubbleColor>(code);
+        // A freed animal is the board's own kind, and no kind has the number between the rockets and Quimbs.
+        const bool isKnown =
+            (kind >= BubbleColor::Pink && kind <= BubbleColor::Thorn && kind != BubbleColor::FreedAnimal) ||
+            kind == BubbleColor::Undrawn || (kind >= BubbleColor::Cloud && kind <= BubbleColor::Rocket180) ||
+            (kind >= BubbleColor::Quimbs && kind <= BubbleColor::DoubleColor);
         if (!isKnown) fault(format("%s holds the unknown kind %d", where.c_str(), code));
         if ((code == toInt(BubbleColor::Undrawn)) != (cell->props == toInt(BubbleProps::RandomColor))) {
             fault(where + ": a random colour is kind 20 with props 8");
