@@ -24,7 +24,8 @@ std::string testText(const char* key) {
 }
 
 SystemLabel* labelOf(const std::string& text) {
-    return SystemLabel::create(text, "Arial", resNumber({{kResSmallPhone, 30}, {1, 34.67f}, {kResSmallTablet, 60}}));
+    return SystemLabel::create(text, "Arial",
+                               resNumber({{kResSmallPhone, 30}, {kResTallSmallPhone, 34.67f}, {kResSmallTablet, 60}}));
 }
 
 const Vector<KRResolution>& supportedResolutions() {

@@ -14,8 +14,6 @@ using namespace korvane;
 
 namespace {
 
-/// 480 x 854.
-constexpr KRResolutionType kResTallSmallPhone = 1;
 constexpr const char* kObsoletePointKeys[] = {"Boosts", "BoostsInGame", "point_960", "gameimage", "point_1136"};
 
 std::string inWritableFolder(const std::string& name) {

@@ -14,6 +14,8 @@ using KRResolutionType = int;
 
 /// 480 x 800.
 inline constexpr KRResolutionType kResSmallPhone = 0;
+/// 480 x 854.
+inline constexpr KRResolutionType kResTallSmallPhone = 1;
 /// 768 x 1280, in which the phone layouts are written.
 inline constexpr KRResolutionType kResPhone = 100;
 /// 768 x 1024.
