@@ -1,5 +1,6 @@
 #include "Board/BoardLayout.h"
 
+#include "KRKit/Resolution/KRResolution.h"
 #include "KRKit/Resolution/KRResolutionHelper.h"
 #include "KRKit/Resolution/ResValue.h"
 #include "engine/scene/View.h"
@@ -15,17 +16,17 @@ struct GuideReach {
     int straightStepLimit;
 };
 
+/// Phone screens, 768 wide, reach further from this height on, and one straight step further again from the next.
+constexpr float kTallHeight = 1394;
+constexpr float kTallestHeight = 1579;
+
 GuideReach guideReach() {
-    switch (KRResolutionHelper::sharedResolutionHelper()->getResolutionType()) {
-        case 103:
-        case 107:
-            return {28, 16};
-        case 108:
-        case 109:
-            return {28, 17};
-        default:
-            return {25, 14};
-    }
+    const KRResolutionType type = KRResolutionHelper::sharedResolutionHelper()->getResolutionType();
+    const float height = KRResolution::getPortraitHeightFromType(type);
+    const bool isPhoneWidth =
+        KRResolution::getPortraitWidthFromType(type) == KRResolution::getPortraitWidthFromType(kResPhone);
+    if (!isPhoneWidth || height < kTallHeight) return {25, 14};
+    return {28, height < kTallestHeight ? 16 : 17};
 }
 
 } // namespace
