@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "Board/Rules/BubbleModel.h"
 #include "tools/levels/Level.h"
 
 /// What the campaign brings in one level at a time: the special kinds, covers and faces.
@@ -78,13 +79,6 @@ constexpr bool isHandMade(int level) {
     }
     return false;
 }
-
-/// Padlock centres, chain middles and chain ends.
-namespace lock {
-inline constexpr int kLastPadlock = 21;
-inline constexpr int kLastMiddle = 27;
-inline constexpr int kLastEnd = 39;
-} // namespace lock
 
 /// Whether the cell shows the feature; a cell may show two, such as a frozen padlock.
 bool shows(const LevelCell& cell, Feature feature);

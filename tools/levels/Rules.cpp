@@ -87,7 +87,7 @@ private:
         }
         if (cell->props < 0 || cell->props > toInt(BubbleProps::Gift))
             fault(format("%s has the unknown props %d", where.c_str(), cell->props));
-        if (cell->lock < 0 || cell->lock > lock::kLastEnd)
+        if (cell->lock < 0 || cell->lock > kLastLockPiece)
             fault(format("%s has the unknown lock %d", where.c_str(), cell->lock));
         if (cell->face < 0 || cell->face > 2) fault(format("%s has the unknown face %d", where.c_str(), cell->face));
         const bool isCovered =
@@ -143,10 +143,10 @@ private:
             int middle;
             int end;
         } kPieces[] = {{23, 29}, {24, 30}, {22, 28}, {22, 31}, {24, 33}, {23, 32}};
-        const auto isChain = [&](int index) { return holds(index) && at(index)->lock > lock::kLastPadlock; };
+        const auto isChain = [&](int index) { return holds(index) && at(index)->lock > kLastPadlock; };
         std::set<int> linked;
         for (int index = 0; index < level_.cellCount(); ++index) {
-            if (!holds(index) || at(index)->lock == 0 || at(index)->lock > lock::kLastPadlock) continue;
+            if (!holds(index) || at(index)->lock == 0 || at(index)->lock > kLastPadlock) continue;
             for (int direction = 0; direction < 6; ++direction) {
                 int link = rules::setNear(index)[direction];
                 while (link >= 0 && isChain(link) && !linked.contains(link)) {
