@@ -15,13 +15,11 @@ namespace {
 constexpr std::array<int LevelCell::*, kLayoutLayers.size()> kLayerFields = {
     &LevelCell::kind, &LevelCell::props, &LevelCell::lock, &LevelCell::face, &LevelCell::left, &LevelCell::right};
 
-/// The line's values with the trailing zeros cut; empty when it has none.
 std::string joinLine(const std::vector<LevelCell>& line, int LevelCell::*field) {
-    std::size_t last = line.size();
-    while (last > 0 && line[last - 1].*field == 0) --last;
-    std::string entry;
-    for (std::size_t cell = 0; cell < last; ++cell) entry += (cell ? "," : "") + std::to_string(line[cell].*field);
-    return entry;
+    std::vector<int> codes;
+    codes.reserve(line.size());
+    for (const LevelCell& cell : line) codes.push_back(cell.*field);
+    return layoutLineEntry(std::move(codes));
 }
 
 } // namespace

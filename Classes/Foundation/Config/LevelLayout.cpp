@@ -4,6 +4,11 @@
 
 #include "Foundation/Util/TextUtil.h"
 
+std::string layoutLineEntry(std::vector<int> codes) {
+    while (!codes.empty() && codes.back() == 0) codes.pop_back();
+    return joinInts(codes);
+}
+
 int addLayoutLines(const std::string& flat, std::size_t cellCount, engine::Dictionary& lines) {
     // A lone cell, such as the text "0", stands for no layout at all.
     if (cellCount < 2) return 0;
@@ -15,11 +20,10 @@ int addLayoutLines(const std::string& flat, std::size_t cellCount, engine::Dicti
     for (std::size_t first = 0; first < cellCount; first += cellsInLayoutLine(line)) {
         ++line;
         const std::size_t end = std::min(first + cellsInLayoutLine(line), cellCount);
-        std::vector<int> codes(cells.begin() + first, cells.begin() + end);
-        while (!codes.empty() && codes.back() == 0) codes.pop_back();
+        const std::string entry = layoutLineEntry({cells.begin() + first, cells.begin() + end});
 
         const std::string key = std::to_string(line);
-        if (!codes.empty() && !lines.get<engine::String>(key)) lines.setString(key, joinInts(codes));
+        if (!entry.empty() && !lines.get<engine::String>(key)) lines.setString(key, entry);
     }
     return line;
 }

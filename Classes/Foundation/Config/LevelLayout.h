@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Values.h"
 
@@ -34,6 +35,9 @@ inline constexpr int kMaxLayoutLines = 1000;
 constexpr std::size_t cellsInLayoutLine(int line) {
     return line % 2 == 1 ? 11 : 10;
 }
+
+/// A line's entry in the per-line form: its codes without the trailing zeros; empty when it has none.
+std::string layoutLineEntry(std::vector<int> codes);
 
 /// Adds the lines of the first `cellCount` cells of a flat text to `lines`, keeping those that are there already.
 /// Returns how many lines these cells cover.
