@@ -5,6 +5,7 @@
 #include "BuildSettings.h"
 #include "Foundation/Config/GameConfig.h"
 #include "Foundation/Config/LevelEditManager.h"
+#include "Foundation/Config/LevelFile.h"
 #include "Foundation/Util/DictionaryPath.h"
 #include "Foundation/Util/TextUtil.h"
 #include "KRKit/Archive/KRKeyedArchiver.h"
@@ -156,6 +157,19 @@ TEST_F(Config, ASavedLevelIsTheFileThatItCameFrom) {
     files.setFaultInjector([](FileStep, const std::string&) { return false; });
     EXPECT_FALSE(source.saveEditLevelCfgFile(level));
     files.setFaultInjector({});
+}
+
+TEST_F(Config, ALevelFileReadsAsItsLevelAndAnythingElseAsNothing) {
+    const RefPtr<LevelCfg> level = readLevelFile(folder + "Config/Levels/" + levelFileName(2));
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->getLevel(), 2);
+    EXPECT_EQ(level->getHelpStep(), 2);
+    EXPECT_TRUE(level->getNewBubblesDic() && !level->getNewBubblesDic()->empty());
+
+    ASSERT_TRUE(files.write(folder + "list.plist", *plist::serialize(Array())));
+    for (const std::string& path : {folder + "list.plist", folder + "none.plist", folder + "Config"}) {
+        EXPECT_FALSE(readLevelFile(path)) << path;
+    }
 }
 
 TEST_F(Config, AMovedPointIsSavedInPixelsOfItsPageUnlessTheTableHasAGap) {
