@@ -33,7 +33,7 @@ void Hints::setHelp(int step, int type) {
 
 void Hints::createHelpAlertLayer() {
     board_.delegate.doGameLayerAction(GameLayerAction::ShooterReady);
-    if (helpStep_ != 0 && helpType_ == kPageHelp && checkWhetherNeedHelpBooster()) {
+    if (helpStep_ != 0 && helpType_ == kPageHelpType && checkWhetherNeedHelpBooster()) {
         const int step = helpStep_;
         setHelp(0, 0);
         if (step == kSwapStep) doExchangeSpriteAction();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Board/BoardComponent.h"
+#include "Foundation/GameCodes.h"
 #include "engine/scene/Node.h"
 
 /// The board's own teaching aids, and the moment at which it asks the scene for a tutorial page.
@@ -17,7 +18,7 @@ public:
     void setHelp(int step, int type);
     /// 0 when the level has none, or has shown it.
     int getPendingHelpStep() const { return helpType_ != 0 ? helpStep_ : 0; }
-    bool isPagePending(int step) const { return helpType_ == kPageHelp && helpStep_ == step; }
+    bool isPagePending(int step) const { return helpType_ == kPageHelpType && helpStep_ == step; }
     /// Runs whenever the shooter is ready.
     void createHelpAlertLayer();
     void removeHelpShadowLayer();
@@ -38,9 +39,6 @@ public:
     void removeHelpLightShadow();
 
 private:
-    /// The help type of a level whose step is a page of the scene.
-    static constexpr int kPageHelp = 2;
-
     bool checkWhetherNeedHelpBooster();
     void initArrowFingerSprite();
     void enableArrowFingerSprite();
