@@ -428,7 +428,7 @@ private:
         // These two give a start booster for free.
         if (number_ == 40 || number_ == 45) {
             level_.helpStep = number_;
-            level_.helpType = 1;
+            level_.helpType = kFreeBoosterHelpType;
         }
         int colorCount = 0;
         for (int index = 0; index < level_.cellCount(); ++index) {

@@ -10,6 +10,8 @@
 /// Level::mode as the file stores it: the two modes that levels are made in.
 inline constexpr int kBubbleMode = toInt(GameMode::Bubble);
 inline constexpr int kDragonMode = toInt(GameMode::Dragon);
+/// The "helptype" with which the hand-made levels give a start booster for free: any type but the page's would do.
+inline constexpr int kFreeBoosterHelpType = 1;
 
 inline constexpr bool isColorCode(int code) {
     return isPlainColor(static_cast<BubbleColor>(code));
