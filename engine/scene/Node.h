@@ -28,6 +28,9 @@ struct NodeSummary {
 class Node : public Timed {
 public:
     static constexpr int kNoTag = -1;
+    /// z orders: a child below 0 is drawn before its parent, one above 0 after the children at 0.
+    static constexpr int kBehindParent = -1;
+    static constexpr int kAboveSiblings = 1;
 
     static Node* create() { return make<Node>(); }
     Node();

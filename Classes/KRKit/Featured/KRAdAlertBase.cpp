@@ -63,7 +63,7 @@ bool KRAdAlertBase::init() {
     menu_ = Menu::create();
     menu_->setTouchPriority(alertTouchPriority() - 1);
     menu_->setPosition({0, 0});
-    container_->addChild(menu_, 1);
+    container_->addChild(menu_, Node::kAboveSiblings);
     if (MenuItem* close = getCloseMenuItem()) {
         close->setCallback([this](MenuItem* sender) { closeAction(sender); });
         menu_->addChild(close);

@@ -229,7 +229,7 @@ void BoosterInLayer::changeMenuOfHelpBooster(int step, bool show) {
     helpMenu_->addChild(button);
     const std::string glowFile = art_.armature("GameAnimation/UnlimitedBooster/UnlimitedBooster.ExportJson");
     if (Armature* glow = Armature::createFromFile(glowFile)) {
-        ui::put(button, glow, button->getContentCenter(), -1)->playLoop("UnlimitedBooster");
+        ui::put(button, glow, button->getContentCenter(), Node::kBehindParent)->playLoop("UnlimitedBooster");
     }
 }
 

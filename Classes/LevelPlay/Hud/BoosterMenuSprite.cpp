@@ -29,7 +29,8 @@ Sprite* boosterImage(BoostType boost) {
 }
 
 void addPedestal(Node* node) {
-    ui::put(node, "BoosterInLayer/booster_bg.png", {node->getContentCenter().x, 0}, -1)->setAnchorPoint({0.5f, 0});
+    ui::put(node, "BoosterInLayer/booster_bg.png", {node->getContentCenter().x, 0}, Node::kBehindParent)
+        ->setAnchorPoint({0.5f, 0});
 }
 
 } // namespace
@@ -58,7 +59,7 @@ void BoosterMenuSprite::initWithBoostID(BoostType boost, int level, bool isLocke
 
     const Prop* prop = gameUser().getPropWithID(boost);
     count_ = prop->getCount();
-    badge_ = ui::put(this, "BoosterInLayer/unlimited.png", resPoint({76, 26}, {128, 40}), 1);
+    badge_ = ui::put(this, "BoosterInLayer/unlimited.png", resPoint({76, 26}, {128, 40}), Node::kAboveSiblings);
     if (level != prop->getUnlockLevel()) showCount(count_);
 }
 

@@ -148,7 +148,7 @@ void LevelOpening::initBoostsLayer() {
 void LevelOpening::initBoostAction(BoostType boost) {
     const Point place{winSize().width / 2, resNumber(540, 900)};
     shownPicture_ = ui::put(&scene_.layer, getBoostsSpriteFrameName(boost), place, level_z::kBoard);
-    ui::putCentered(shownPicture_, "BoostUserLayer/light_star.png", 0, -1)->runAction(ui::spinning(2));
+    ui::putCentered(shownPicture_, "BoostUserLayer/light_star.png", 0, Node::kBehindParent)->runAction(ui::spinning(2));
 
     shownName_ = getBoostsNameSpriteWithID(boost);
     const float drop = shownPicture_->getContentCenter().y + shownName_->getContentCenter().y + resNumber(7, 10);

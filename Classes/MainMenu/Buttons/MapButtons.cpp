@@ -30,7 +30,7 @@ Action* beckoning() {
 
 MapButtons::MapButtons(OnPress onPress) : onPress_(std::move(onPress)) {
     bottomMenu_ = ui::put(this, Menu::create(), {0, -resNumber(140, 305)});
-    sideMenu_ = ui::putMenu(this, Menu::create(), 1);
+    sideMenu_ = ui::putMenu(this, Menu::create(), Node::kAboveSiblings);
     addLeftButtons();
     addRightButtons();
     addBottomButtons();

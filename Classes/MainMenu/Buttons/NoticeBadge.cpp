@@ -15,7 +15,7 @@ void setNoticeBadge(Node* button, bool shown, Point position, float digitShift) 
     if (shown == (button->getChildByTag(kBadgeTag) != nullptr)) return;
     if (!shown) return button->removeChildByTag(kBadgeTag);
 
-    Sprite* badge = ui::put(button, "MainMenuLayer/count.png", position, 1);
+    Sprite* badge = ui::put(button, "MainMenuLayer/count.png", position, Node::kAboveSiblings);
     badge->setTag(kBadgeTag);
     auto* digit = korvane::KRLabelSpriteFrame::create("1", "FontBoosterCount/number_",
                                                       "MainMenuLayer/Font/FontBoosterCount.pvr.ccz");

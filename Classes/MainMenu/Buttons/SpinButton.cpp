@@ -65,7 +65,8 @@ void SpinButton::setTurning(bool turning) {
 
 void SpinButton::showCountdown() {
     if (countdown_) return;
-    countdownPlate_ = ui::put(this, "MainMenuLayer/time_bg.png", {getContentCenter().x, resNumber(20, 40)}, 1);
+    countdownPlate_ =
+        ui::put(this, "MainMenuLayer/time_bg.png", {getContentCenter().x, resNumber(20, 40)}, Node::kAboveSiblings);
     countdown_ =
         KRLabelSpriteFrame::create(remainingTime(), "FontUpdateTime/", "MainMenuLayer/Font/FontUpdateTime.pvr.ccz");
     countdown_->setCharacterOffset(digitSpacing());
