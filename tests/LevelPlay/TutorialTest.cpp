@@ -126,6 +126,40 @@ TEST_F(Tutorial, EveryPageHasATextInEveryLanguageThatNeedsNoWrapping) {
     }
 }
 
+TEST_F(Tutorial, TheSpeechAndTheSpacingOfItsLinesSuitTheLanguage) {
+    using enum KRLanguageType;
+    constexpr const char* kSmall = "HelpAlertLayer/dialog_bg_leftup_zh.png";
+    constexpr const char* kRoomy = "HelpAlertLayer/dialog_bg_leftup_en.png";
+    const struct {
+        int step;
+        KRLanguageType language;
+        const char* speech;
+        float kerning;
+    } cases[] = {
+        {16, Russian, kSmall, 12},     {16, English, kRoomy, 0},     {21, Russian, kRoomy, 12},
+        {21, Chinese, kSmall, 0},      {236, Spanish, kSmall, 12},   {236, French, kRoomy, 14},
+        {131, Arabic, kRoomy, 0},      {131, Italian, kSmall, 14},   {296, Portuguese, kSmall, 10},
+        {61, Russian, nullptr, 20},    {61, Spanish, nullptr, 20},   {71, Spanish, nullptr, 12},
+        {11, Portuguese, nullptr, 15}, {10, Portuguese, nullptr, 7}, {5, Portuguese, nullptr, 10},
+    };
+    enter(kLevelWithoutPage);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << each.step << " in language " << static_cast<int>(each.language));
+        KRLanguageHelper::setCurrentLanguage(each.language);
+        layer->createHelpLayerWithStep(each.step);
+        if (each.speech) {
+            EXPECT_TRUE(std::ranges::any_of(page()->getChildren(),
+                                            [&](const Node* child) { return child->summary().frame == each.speech; }));
+        }
+        if (each.language != Arabic) {
+            const auto* label = dynamic_cast<const KRLabelBMFont*>(find(page()->getDescriptionString()));
+            ASSERT_TRUE(label);
+            EXPECT_EQ(label->getLineKerning(), resNumber(each.kerning, 0));
+        }
+        stage.step();
+    }
+}
+
 TEST_F(Tutorial, TheFirstPageLeavesByItsButtonOrTheBackKeyAndThenTheBoardShowsHowToAim) {
     for (const bool byKey : {false, true}) {
         enter(1);

@@ -34,6 +34,7 @@ public:
     void setLineBreakWithoutSpace(bool breakAnywhere);
     /// In pixels of the font; a positive one draws the lines closer together.
     void setLineKerning(float kerning);
+    float getLineKerning() const { return lineKerning_; }
 
     const std::string& getFntFile() const { return fontFile_; }
     /// Keeps the line breaks. A font that cannot be loaded changes nothing.

@@ -6,6 +6,7 @@
 #include "KRKit/KRSupport/KRLabelBMFontAnimated.h"
 #include "KRKit/Language/KRLocalizedFile.h"
 #include "KRKit/Language/Localized.h"
+#include "KRKit/Resolution/KRResolutionHelper.h"
 #include "KRKit/Resolution/ResValue.h"
 #include "LevelPlay/GameLayer.h"
 #include "LevelPlay/Tutorial/HelpCircleNode.h"
@@ -34,15 +35,6 @@ constexpr TutorArt kTutorArt[] = {
     {"HelpAlertLayer/head_face_left.png", "HelpAlertLayer/dialog_bg_rightup.png"},
     {"HelpAlertLayer/head_face_left.png", "HelpAlertLayer/dialog_bg_rightdown.png"},
 };
-
-float lineKerning() {
-    using enum KRLanguageType;
-    const float close = resNumber(12, 20);
-    const float closer = resNumber(14, 25);
-    return byLanguage(
-        0.0f,
-        {{Portuguese, resNumber(10, 20)}, {Russian, close}, {Spanish, close}, {French, closer}, {Italian, closer}});
-}
 
 } // namespace
 
@@ -104,7 +96,7 @@ void HelpAlertLayer::addSpotlight(Point centre, float radius, std::uint8_t opaci
 }
 
 HelpAlertLayer::Tutor HelpAlertLayer::addTutor(Point head, Point speech) {
-    const TutorArt& art = kTutorArt[static_cast<int>(page_->speech)];
+    const TutorArt& art = kTutorArt[static_cast<int>(page_->speechIn(KRLanguageHelper::getCurrentLanguage()))];
     Node* face = ui::put(this, art.head, head, kTutorZ);
     Node* bubble = ui::put(this, art.speech, speech, kTutorZ);
     if (Node* text = ui::isArabic() ? createContentTTF() : createContentLabel()) {
@@ -125,6 +117,20 @@ void HelpAlertLayer::addArrow(Arrow direction, Point tip) {
 void HelpAlertLayer::addFinger(Point position) {
     Armature* finger = Armature::createFromFile(art_.armature("GameAnimation/HelpClick/HelpClick.ExportJson"));
     if (finger) ui::put(this, finger, position, kFingerZ)->playLoop("HelpClick");
+}
+
+float HelpAlertLayer::lineKerning() const {
+    using enum KRLanguageType;
+    const KRResolutionType screen = KRResolutionHelper::sharedResolutionHelper()->getResolutionType();
+    // The lines of the random bubble's page sit further apart on the phones, which wrap it into more of them.
+    const bool isSpacedOut = step_ == 61 && screen >= kResPhone && screen < kResPhone + 12;
+    const float close = isSpacedOut ? resNumber(20, 20) : resNumber(12, 20);
+    const float closer = resNumber(14, 25);
+    float portuguese = resNumber(10, 20);
+    if (page_->form == HelpPage::Form::StartBooster) portuguese = resNumber(7, 10);
+    if (page_->form == HelpPage::Form::BarBooster) portuguese = resNumber(15, 30);
+    return byLanguage(
+        0.0f, {{Portuguese, portuguese}, {Russian, close}, {Spanish, close}, {French, closer}, {Italian, closer}});
 }
 
 Node* HelpAlertLayer::createContentLabel() {

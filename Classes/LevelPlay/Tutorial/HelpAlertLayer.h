@@ -88,6 +88,8 @@ private:
     Tutor addTutor(engine::Point head, engine::Point speech);
     void addArrow(Arrow direction, engine::Point tip);
     void addFinger(engine::Point position);
+    /// Between the lines of the text, by language.
+    float lineKerning() const;
     engine::Node* createContentLabel();
     engine::Node* createContentTTF() const;
     void doShowContentLabelAction();

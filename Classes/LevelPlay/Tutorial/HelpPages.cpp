@@ -8,6 +8,8 @@ std::span<const HelpPage> HelpPage::all() {
     using enum Form;
     using enum Speech;
     using Layer = HelpAlertLayer;
+    using enum korvane::KRLanguageType;
+    constexpr Languages kChinese = languages({Chinese, TraditionalChinese});
     static const HelpPage pages[] = {
         {2, "HelpStepTwo", Swap, RightUp, &Layer::createStepSwitchBubbleLayer},
         {3, "HelpStepThree", BankShot, RightDown, &Layer::createStepUseWallLayer},
@@ -17,11 +19,12 @@ std::span<const HelpPage> HelpPage::all() {
         {12, "HelpStepTwelve", Copies, LeftDown, &Layer::createStepStoneBubbleLayer},
         {13, "HelpStepThirteen", BarBooster, LeftDown, &Layer::createStepHelpBoostsLayer},
         {15, "HelpStepFifteen", StartBooster, RightUp, &Layer::createStepBeginBoosterLayer},
-        {16, "HelpStepSixteen", Spotlight, LeftUpRoomy, &Layer::createStepLightBubbleLayer},
+        {16, "HelpStepSixteen", Spotlight, LeftUpRoomy, &Layer::createStepLightBubbleLayer,
+         kChinese | languages({Russian})},
         {17, "HelpStepSeventeen", BarBooster, LeftDown, &Layer::createStepHelpBoostsLayer},
         {18, "HelpStepEighteen", Copies, RightUp, &Layer::createStepSoftBubbleLayer},
         {20, "HelpStepTwenty", BarBooster, LeftDown, &Layer::createStepHelpBoostsLayer},
-        {21, "HelpStepTwentyOne", Copies, LeftUpRoomy, &Layer::createStepFogBubbleLayer},
+        {21, "HelpStepTwentyOne", Copies, LeftUpRoomy, &Layer::createStepFogBubbleLayer, kChinese},
         {31, "HelpStepThirtyOne", Spotlight, LeftDown, &Layer::createStepAdd3BubbleLayer},
         {40, "HelpStepFourty", StartBooster, RightUp, &Layer::createStepBeginBoosterLayer},
         {41, "HelpStepFourtyOne", Copies, LeftDown, &Layer::createStepIceBubbleLayer},
@@ -33,16 +36,17 @@ std::span<const HelpPage> HelpPage::all() {
         {91, "HelpStepNinetyOne", Spotlight, LeftUp, &Layer::createStepLockBubbleLayer},
         {101, "HelpStepOneZeroOne", Spotlight, LeftUpRoomy, &Layer::createStepCloudBubbleLayer},
         {116, "HelpStepOneOneSix", Text, LeftUp, &Layer::createStepFlyBubbleLayer},
-        {131, "HelpStepOneThreeOne", Text, LeftUp, &Layer::createStepMonsterBubbleLayer},
+        {131, "HelpStepOneThreeOne", Text, LeftUp, &Layer::createStepMonsterBubbleLayer, languages({Arabic})},
         {146, "HelpStepOneFourSix", Spotlight, LeftUp, &Layer::createStepRocketBubbleLayer},
         {161, "HelpStepOneSixOne", Spotlight, LeftDown, &Layer::createStepQuimbsBubbleLayer},
         {176, "HelpStepOneSevenSix", Spotlight, LeftDown, &Layer::createStepAddLessBubbleLayer},
         {191, "HelpStepOneNineOne", Text, LeftUp, &Layer::createStepCopyBubbleLayer},
         {206, "HelpStepTwoZeroSix", Spotlight, LeftDown, &Layer::createStepIceBombBubbleLayer},
         {221, "HelpStepTwoTwoOne", Spotlight, LeftUp, &Layer::createStepPaintBubbleLayer},
-        {236, "HelpStepTwoThreeSix", Spotlight, LeftUpRoomy, &Layer::createStepBlackHoleLayer},
+        {236, "HelpStepTwoThreeSix", Spotlight, LeftUpRoomy, &Layer::createStepBlackHoleLayer,
+         kChinese | languages({Russian, Spanish, Arabic})},
         {266, "HelpStepTwoSixSix", Spotlight, LeftDown, &Layer::createStepGiftBubbleLayer},
-        {296, "HelpStepTwoNineSix", Text, LeftUp, &Layer::createStepDoubleBubbleLayer},
+        {296, "HelpStepTwoNineSix", Text, LeftUp, &Layer::createStepDoubleBubbleLayer, languages({Arabic})},
         {kPlayOnStep, "HelpFailedBubble", PlayOn, LeftDown, &Layer::createStepFailedLayer},
     };
     return pages;
@@ -51,4 +55,9 @@ std::span<const HelpPage> HelpPage::all() {
 const HelpPage* HelpPage::find(int step) {
     const auto page = std::ranges::find(all(), step, &HelpPage::step);
     return page == all().end() ? nullptr : &*page;
+}
+
+HelpPage::Speech HelpPage::speechIn(korvane::KRLanguageType language) const {
+    if (!(otherSizeIn & languages({language}))) return speech;
+    return speech == Speech::LeftUp ? Speech::LeftUpRoomy : Speech::LeftUp;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <vector>
 
+#include "KRKit/Language/KRLanguageHelper.h"
 #include "engine/core/Geometry.h"
 
 class HelpAlertLayer;
@@ -32,11 +34,24 @@ struct HelpPage {
         engine::Point tablet;
     };
 
+    /// A set of languages.
+    using Languages = unsigned;
+    static constexpr Languages languages(std::initializer_list<korvane::KRLanguageType> members) {
+        Languages set = 0;
+        for (const korvane::KRLanguageType member : members) set |= 1u << static_cast<int>(member);
+        return set;
+    }
+
     int step;
     const char* textKey;
     Form form;
     Speech speech;
     void (HelpAlertLayer::*build)();
+    /// Where the text runs longer or shorter, the other size of a bubble that comes in two.
+    Languages otherSizeIn = 0;
+
+    /// The bubble that the text of the language fits in.
+    Speech speechIn(korvane::KRLanguageType language) const;
 
     static std::span<const HelpPage> all();
     /// Null for a step without a page.
