@@ -66,7 +66,7 @@ protected:
 TEST_F(Tutorial, EveryPageThatAsksForNothingClosesAtATapWhichShootsNothing) {
     enter(kLevelWithoutPage);
     const int allowance = shots();
-    std::vector<int> steps{10, 14, 999};
+    std::vector<int> steps{14, 999};
     for (const HelpPage& candidate : HelpPage::all()) {
         using enum HelpPage::Form;
         const HelpPage::Form form = candidate.form;
@@ -83,9 +83,10 @@ TEST_F(Tutorial, EveryPageThatAsksForNothingClosesAtATapWhichShootsNothing) {
 }
 
 TEST_F(Tutorial, APageWithAHoleLetsThroughOnlyATouchInItAndOnlyOnceItsTextIsTyped) {
-    const std::pair<int, Point> holes[] = {{2, at(390, 290)},  {11, at(220, 50)},  {13, at(407, 50)},
-                                           {17, at(554, 50)},  {20, at(701, 50)},  {15, at(310, 530)},
-                                           {40, at(460, 560)}, {45, at(610, 560)}, {-1, at(384, 530)}};
+    // A page over a dialog lets a touch through to the board beneath when there is no dialog, and the board ends it.
+    const std::pair<int, Point> holes[] = {
+        {2, at(390, 290)},  {11, at(260, 50)},  {13, at(407, 50)},  {17, at(554, 50)},  {20, at(701, 50)},
+        {10, at(160, 530)}, {15, at(310, 530)}, {40, at(460, 560)}, {45, at(610, 560)}, {-1, at(384, 530)}};
     for (const auto& [step, hole] : holes) {
         gameUser().getPropWithID(BoostType::Color)->setCount(1);
         enter(kLevelWithoutPage);

@@ -63,10 +63,8 @@ bool OutOfBubbleLayer::checkWhetherNeedHelp() {
 
 void OutOfBubbleLayer::onEnter() {
     LevelAlert::onEnter();
-    // While the coin shop is open, a video is the shop's.
-    observe(kNotificationVideoAdsDidDismiss, [this](Object*) {
-        if (!scene_->whetherHaveBuyCoin()) setMenuTouchEnable(true);
-    });
+    observe(kNotificationVideoAdsDidDismiss, [this](Object*) { setMenuTouchEnable(true); });
+    // While the coin shop is open, a completed video is the shop's.
     observe(kNotificationVideoAdsCompleted, [this](Object*) {
         if (!scene_->whetherHaveBuyCoin()) videoAdsDidCompleted();
     });

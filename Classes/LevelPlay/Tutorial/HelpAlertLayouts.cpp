@@ -124,8 +124,9 @@ void HelpAlertLayer::createStepUseWallLayer() {
 void HelpAlertLayer::createStepBeginBoosterLayer() {
     setTouchPriority(kBeforeDialogs);
     const auto slot = static_cast<int>(std::ranges::find(kStartBoosterSteps, step_) - kStartBoosterSteps);
-    // In a level there is no dialog whose answer would end the first of these pages.
-    if (slot > 0 || opener_ == FromType::Map) hole_ = startBoosterHole(slot);
+    // No tap closes these pages: the dialog's answer does. The first one can open over the board, whose own touch,
+    // in the hole, then ends it.
+    hole_ = startBoosterHole(slot);
 
     addTutor(fromMiddle(resPoint({630, -260}, {1270, -430})), fromMiddle(resPoint({290, -110}, {604, -224})));
     addArrow(Arrow::Up, fromMiddle(resPoint({148 * slot + 158, 230}, {270 * slot + 360, 374})));
@@ -144,7 +145,7 @@ int HelpAlertLayer::getBoosterHelpArrowPoint() const {
 void HelpAlertLayer::createStepHelpBoostsLayer() {
     setTouchPriority(kBeforeMenus);
     const auto id = static_cast<float>(getBoosterHelpArrowPoint());
-    hole_ = resRect({147 * id - 682, 0, 140, 120}, {260 * id - 1120, 0, 146, 146});
+    hole_ = resRect({147 * id - 642, 0, 100, 120}, {260 * id - 1120, 0, 146, 146});
     level_->showShadowLayer(true, step_);
     const Tutor tutor = addTutor(resPoint({138, 650}, {274, 1084}), resPoint({460, 823}, {954, 1250}));
     addArrow(Arrow::Down, resPoint({147 * id - 632, 108}, {260 * id - 1043, 145}));

@@ -71,6 +71,18 @@ TEST_F(PlayOnOffer, OnlyItsOwnCompletedVideoPlaysOn) {
     EXPECT_EQ(user.getCoin(), GameUser::kStartCoins);
 }
 
+TEST_F(PlayOnOffer, AnyDismissedVideoGivesItsButtonsBack) {
+    openOffer();
+    java.answer("showVideoAd", true);
+    tap(kVideo);
+    tap(kPay);
+    shopOpen = true;
+    KRVideoAdCallback::videoAdsDidDismiss({});
+    shopOpen = false;
+    tap(kPay);
+    EXPECT_THAT(codes, ElementsAre(1));
+}
+
 TEST_F(PlayOnOffer, GivesUpOnceAfterAVideoThatDidNotStart) {
     const auto offer = openOffer();
     java.answer("showVideoAd", false);
