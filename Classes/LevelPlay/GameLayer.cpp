@@ -217,6 +217,11 @@ Point GameLayer::getLowestBubblePoint() const {
     return scene_->board->getLowestBubblePoint();
 }
 
+Rect GameLayer::getScoreTitleRect() const {
+    const Node& title = *scene_->title;
+    return title.nodeToWorld().apply(Rect({}, title.getContentSize()));
+}
+
 // For the board
 
 void GameLayer::doGameLayerAction(GameLayerAction action) {

@@ -89,6 +89,8 @@ public:
     engine::Point getTaughtCellPoint(int cell) const;
     /// The centre of a bubble in the board's lowest line, in the world.
     engine::Point getLowestBubblePoint() const;
+    /// Where the score title shows, in the world.
+    engine::Rect getScoreTitleRect() const;
 
     // For the board
 

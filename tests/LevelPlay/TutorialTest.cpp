@@ -1,5 +1,6 @@
 #include "Board/Board.h"
 #include "Board/BoardLayout.h"
+#include "Board/Bubble/Bubble.h"
 #include "Board/Bubble/BubbleFrames.h"
 #include "Board/BubbleLayer.h"
 #include "Dialogs/Common/SharedDialogs.h"
@@ -10,6 +11,7 @@
 #include "KRKit/Resolution/ResValue.h"
 #include "LevelPlay/GameLayer.h"
 #include "LevelPlay/Hud/BoosterInLayer.h"
+#include "LevelPlay/Hud/ScoreTitleLayer.h"
 #include "LevelPlay/Scene/LevelScene.h"
 #include "LevelPlay/Tutorial/HelpAlertLayer.h"
 #include "LevelPlay/Tutorial/HelpPages.h"
@@ -180,6 +182,17 @@ Rect onScreen(const Node& node) {
     return node.nodeToWorld().apply(Rect({}, node.getContentSize()));
 }
 
+/// A square around a point.
+Rect square(Point centre, float side) {
+    return {centre - Point{side, side} / 2, {side, side}};
+}
+
+/// Where the score title and the bubble on the launcher show. Pages are laid out in the space of the screen.
+std::pair<Rect, Rect> levelParts(const LevelScene& scene) {
+    const Node& title = *scene.title;
+    return {onScreen(title), onScreen(*scene.board->getReadyBubble())};
+}
+
 /// Whether a bubble is of the kind that the page of this step talks about.
 bool isTaught(int step, const BubbleModel& bubble) {
     using enum BubbleColor;
@@ -251,7 +264,13 @@ TEST_F(Tutorial, EachBoardPageOpensOnItsLevelOverTheKindThatItTalksAboutAndKeeps
             ASSERT_TRUE(page());
             Rect speech;
             for (const Node* child : page()->getChildren()) {
-                if (child->summary().frame.starts_with("HelpAlertLayer/dialog_bg")) speech = onScreen(*child);
+                if (child->summary().frame.starts_with("HelpAlertLayer/dialog_bg")) speech = child->getBoundingBox();
+            }
+            // On the reference phone the stone page has the room to leave the launcher in sight too.
+            const auto [title, ready] = levelParts(scene());
+            EXPECT_FALSE(speech.intersects(title));
+            if (taught.step == 12 && frame == Size{768, 1280}) {
+                EXPECT_FALSE(speech.intersects(ready));
             }
             const BubbleLayer& board = *scene().board;
             const rules::BoardView view = board.getBoard().view();
@@ -268,8 +287,8 @@ TEST_F(Tutorial, EachBoardPageOpensOnItsLevelOverTheKindThatItTalksAboutAndKeeps
                 ASSERT_TRUE(bubble) << "cell " << cell.index;
                 EXPECT_TRUE(isTaught(taught.step, *bubble)) << "cell " << cell.index;
                 const float diameter = makeBoardMetrics().diameter;
-                const Point corner = toPoint(view.centreOnScreen(bubble->index)) - Point{diameter, diameter} / 2;
-                EXPECT_FALSE(speech.intersects({corner, {diameter, diameter}})) << "cell " << cell.index;
+                const Point centre = toPoint(view.centreOnScreen(bubble->index));
+                EXPECT_FALSE(speech.intersects(square(centre, diameter))) << "cell " << cell.index;
                 // A copy under a cover shows the bubble itself, colour and all.
                 if (cell.cover) {
                     EXPECT_EQ(BubbleFrames::getSpriteFrameWithColor(bubble->bubbleColor), cell.copy);
@@ -285,8 +304,8 @@ TEST_F(Tutorial, EachBoardPageOpensOnItsLevelOverTheKindThatItTalksAboutAndKeeps
         }
 }
 
-TEST_F(Tutorial, OnTallScreensTheBankShotsDotsEndAtItsTargetInSightOfTheTutor) {
-    for (const Size frame : {Size{1080, 2340}, Size{720, 1280}}) {
+TEST_F(Tutorial, TheBankShotsDotsEndAtItsTargetInSightOfTheTutor) {
+    for (const Size frame : {Size{768, 1280}, Size{1080, 2340}, Size{720, 1280}}) {
         SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height);
         fit(frame);
         enter(3);
@@ -294,13 +313,16 @@ TEST_F(Tutorial, OnTallScreensTheBankShotsDotsEndAtItsTargetInSightOfTheTutor) {
         ASSERT_TRUE(page());
         std::vector<Rect> dots;
         for (const Node* child : page()->getChildren()) {
-            if (child->summary().frame == "GameLayer/line_point_2.png") dots.push_back(onScreen(*child));
+            if (child->summary().frame == "GameLayer/line_point_2.png") dots.push_back(child->getBoundingBox());
         }
         ASSERT_FALSE(dots.empty());
         const Point end = std::ranges::max(dots, {}, [](const Rect& dot) { return dot.center().y; }).center();
 
         // The line ends on the pair that the bank shot reaches, and the speech leaves that pair and the line in sight.
-        const Rect speech = onScreen(*find("HelpAlertLayer/dialog_bg_rightdown.png"));
+        const Rect speech = find("HelpAlertLayer/dialog_bg_rightdown.png")->getBoundingBox();
+        const auto [title, ready] = levelParts(scene());
+        EXPECT_FALSE(speech.intersects(title));
+        EXPECT_FALSE(speech.intersects(ready));
         const rules::BoardView view = scene().board->getBoard().view();
         const float diameter = makeBoardMetrics().diameter;
         bool isOnTarget = false;
@@ -308,7 +330,7 @@ TEST_F(Tutorial, OnTallScreensTheBankShotsDotsEndAtItsTargetInSightOfTheTutor) {
             if (bubble->bubbleColor != BubbleColor::Red) continue;
             const Point centre = toPoint(view.centreOnScreen(bubble->index));
             isOnTarget = isOnTarget || centre.distanceTo(end) < diameter;
-            EXPECT_FALSE(speech.intersects({centre - Point{diameter, diameter} / 2, {diameter, diameter}}));
+            EXPECT_FALSE(speech.intersects(square(centre, diameter)));
         }
         EXPECT_TRUE(isOnTarget);
         for (const Rect& dot : dots) EXPECT_FALSE(speech.intersects(dot));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,10 @@ private:
         engine::Node* speech;
     };
     Tutor addTutor(engine::Point head, engine::Point speech);
+    /// Moves the tutor up or down, as little as will do, until neither his head nor his speech covers any of the
+    /// rectangles and both stay within the top and bottom of the screen. False, leaving him where he was, when nowhere
+    /// will do.
+    bool slideTutorClear(Tutor tutor, std::span<const engine::Rect> keepClear);
     void addArrow(Arrow direction, engine::Point tip);
     void addFinger(engine::Point position);
     /// Between the lines of the text, by language.

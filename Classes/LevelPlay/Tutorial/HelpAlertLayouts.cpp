@@ -23,6 +23,8 @@ constexpr int kBeforeDialogs = -153;
 
 constexpr int kStartBoosterSteps[] = {10, 15, 40, 45};
 constexpr int kBankShotDots = 15;
+/// Of his height, how far the tutor's head lies below the bottom of a speech over him, whose tail then points at him.
+constexpr float kHeadBelowSpeech = 0.4f;
 
 /// Dialogs are centred, so heights on them are measured down from the middle of the window.
 Point fromMiddle(Point point) {
@@ -45,6 +47,17 @@ Rect startBoosterHole(int slot) {
         default:
             return resRect({538, 494, 144, 148}, {1038, 792, 244, 244});
     }
+}
+
+Rect square(Point centre, float side) {
+    return {centre - Point{side, side} / 2, {side, side}};
+}
+
+/// What a tutor must never hide: the score title, the bubble on the launcher and the booster bar.
+std::vector<Rect> levelParts(const GameLayer& level) {
+    const rules::BoardMetrics metrics = makeBoardMetrics();
+    return {level.getScoreTitleRect(), square(toPoint(metrics.pivot), metrics.diameter),
+            Rect({}, {winSize().width, resNumber(112, 158)})};
 }
 
 /// Whether the screen is taller for its width than the phone whose places the pages give.
@@ -82,13 +95,57 @@ void HelpAlertLayer::createStepBoardLayer(std::vector<HelpPage::Cell> cells, Hel
         height = std::min(height, tip.y - resNumber(235, 380));
     }
     const Point row{0, height};
+    Tutor tutor{};
     if (page_->speech == HelpPage::Speech::RightUp) {
-        addTutor(row + resPoint({630, 154}, {1316, 242}), row + resPoint({296, 0}, {644, 0}));
+        tutor = addTutor(row + resPoint({630, 154}, {1316, 242}), row + resPoint({296, 0}, {644, 0}));
     } else {
         const bool isBelow = page_->speech == HelpPage::Speech::LeftDown;
         const Point head = isBelow ? resPoint({138, -173}, {274, -166}) : resPoint({128, 160}, {274, 242});
-        addTutor(row + head, row + resPoint({460, 0}, {954, 0}));
+        tutor = addTutor(row + head, row + resPoint({460, 0}, {954, 0}));
     }
+
+    // Where the board leaves too little room below the arrow, the tutor goes above the bubbles.
+    std::vector<Rect> keepClear = levelParts(*level_);
+    const float diameter = makeBoardMetrics().diameter;
+    for (const HelpPage::Cell& cell : taughtCells_) {
+        keepClear.push_back(square(level_->getTaughtCellPoint(cell.index), diameter));
+    }
+    for (Node* child : getChildren()) {
+        if (child != tutor.head && child != tutor.speech && child->getZOrder() == kTutorZ)
+            keepClear.push_back(child->getBoundingBox());
+    }
+    slideTutorClear(tutor, keepClear);
+}
+
+bool HelpAlertLayer::slideTutorClear(Tutor tutor, std::span<const Rect> keepClear) {
+    // In points, between the tutor and what he keeps clear of.
+    constexpr float kGap = 3;
+    const Rect window({}, winSize());
+    const auto isClear = [&] {
+        for (const Node* part : {tutor.head, tutor.speech}) {
+            const Rect shown = part->getBoundingBox();
+            const Rect box(shown.origin - Point{kGap, kGap},
+                           {shown.size.width + 2 * kGap, shown.size.height + 2 * kGap});
+            if (shown.minY() < window.minY() || shown.maxY() > window.maxY()) return false;
+            if (std::ranges::any_of(keepClear, [&](const Rect& rect) { return box.intersects(rect); })) return false;
+        }
+        return true;
+    };
+    const float head = tutor.head->getPositionY();
+    const float speech = tutor.speech->getPositionY();
+    const auto slide = [&](float shift) {
+        tutor.head->setPositionY(head + shift);
+        tutor.speech->setPositionY(speech + shift);
+    };
+    // The nearest place first, upwards before downwards.
+    for (float shift = 0; shift < window.size.height; shift += 1) {
+        for (const float signed_ : {shift, -shift}) {
+            slide(signed_);
+            if (isClear()) return true;
+        }
+    }
+    slide(0);
+    return false;
 }
 
 void HelpAlertLayer::createStepSwitchBubbleLayer() {
@@ -107,18 +164,31 @@ void HelpAlertLayer::createStepUseWallLayer() {
     level_->setBubbleRotation(static_cast<float>(resInt(-70, -90)));
     const rules::BoardMetrics metrics = makeBoardMetrics();
     Point end;
+    std::vector<Rect> dots;
     for (int index = 1; index < kBankShotDots; ++index) {
         Sprite* dot = ui::picture("GameLayer/line_point_2.png");
         end = level_->getPointWithBubbleLayer({dot->getContentCenter().x, static_cast<float>(index * resInt(55, 90))});
         if (end.x < metrics.leftWall) end.x = 2 * metrics.leftWall - end.x;
-        ui::put(this, dot, end, kShadowZOrder);
+        dots.push_back(ui::put(this, dot, end, kShadowZOrder)->getBoundingBox());
     }
 
-    // The tutor rises until his speech clears the line's end and the row above it, which on a taller screen, with
-    // more lines shown, hang higher above the launcher.
-    const float lift = end.y + 1.5f * metrics.diameter - tutor.speech->getBoundingBox().minY();
-    if (lift <= 0) return;
-    for (Node* part : {tutor.head, tutor.speech}) part->setPositionY(part->getPositionY() + lift);
+    // The tutor keeps clear of the line and of the bubbles around its end, which on a taller screen, with more lines
+    // shown, hang higher above the launcher. Where that leaves him no room at the side of the line, his speech goes
+    // over the far side of the board with him below it.
+    std::vector<Rect> keepClear = levelParts(*level_);
+    keepClear.insert(keepClear.end(), dots.begin(), dots.end());
+    keepClear.push_back(Rect(end - Point{2, 1} * metrics.diameter, Size{4, 2.5f} * metrics.diameter));
+    if (slideTutorClear(tutor, keepClear)) return;
+    const Point beside = tutor.head->getPosition();
+    const Point over = tutor.speech->getPosition();
+    const Size head = tutor.head->getBoundingBox().size;
+    const Size speech = tutor.speech->getBoundingBox().size;
+    tutor.speech->setPositionX(winSize().width - speech.width / 2);
+    tutor.head->setPosition(
+        {winSize().width - head.width / 2, over.y - speech.height / 2 - head.height * kHeadBelowSpeech});
+    if (slideTutorClear(tutor, keepClear)) return;
+    tutor.head->setPosition(beside);
+    tutor.speech->setPosition(over);
 }
 
 void HelpAlertLayer::createStepBeginBoosterLayer() {
