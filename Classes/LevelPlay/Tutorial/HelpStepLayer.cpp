@@ -59,7 +59,8 @@ void HelpStepLayer::addPlayButton() {
                                        localized("PlayButtonContent/begin_content_down_{}.png")},
                                       resNumber(6, 6), [this](MenuItem*) { playButtonCallBack(); });
     ui::put(menu, playButton_.get(), resPoint({363, 110}, {623, 185}));
-    ui::popIn(playButton_, 0.25f, actions::call([this] { playButtonAction(); }));
+    // The button shows at once and pops once the panel is nearly in.
+    playButton_->runAction(sequence(delay(0.25f), ui::pop(), call([this] { playButtonAction(); })));
 }
 
 void HelpStepLayer::playButtonAction() {
