@@ -129,6 +129,14 @@ TEST_F(GameLayerTest, AFinishedBoardIsLiftedToOneStarAndGivesBackExactlyOneLife)
     EXPECT_EQ(saved.getGameUser()->getLevelScoreDic()->valueForKey("19")->intValue(), config.getOneStarScore());
 }
 
+TEST_F(GameLayerTest, EnteringALevelForgetsCoinsGivenBackElsewhere) {
+    user.setIsCoinPayBack(true);
+    user.setCoinPayBack(50);
+    play();
+    EXPECT_FALSE(user.getIsCoinPayBack());
+    EXPECT_EQ(user.getCoinPayBack(), 0);
+}
+
 TEST_F(GameLayerTest, AWinUnderUnlimitedLivesGivesNoLife) {
     user.setIsGiveNewUserBonus(true);
     play();

@@ -97,6 +97,9 @@ void LevelOpening::arrive() {
         user.setIsInGameHaveEndless(true);
         user.setIsGiveNewUserBonus(false);
     }
+    // Coins that a purchase elsewhere was still counting up show in full here.
+    user.setIsCoinPayBack(false);
+    user.setCoinPayBack(0);
 }
 
 void LevelOpening::initLevelGoalLayer() {
