@@ -144,6 +144,7 @@ TEST_F(Tutorial, TheSpeechAndTheSpacingOfItsLinesSuitTheLanguage) {
         {131, Arabic, kRoomy, 0},      {131, Italian, kSmall, 14},   {296, Portuguese, kSmall, 10},
         {61, Russian, nullptr, 20},    {61, Spanish, nullptr, 20},   {71, Spanish, nullptr, 12},
         {11, Portuguese, nullptr, 15}, {10, Portuguese, nullptr, 7}, {5, Portuguese, nullptr, 10},
+        {61, Arabic, nullptr, 0},
     };
     enter(kLevelWithoutPage);
     for (const auto& each : cases) {
@@ -154,10 +155,12 @@ TEST_F(Tutorial, TheSpeechAndTheSpacingOfItsLinesSuitTheLanguage) {
             EXPECT_TRUE(std::ranges::any_of(page()->getChildren(),
                                             [&](const Node* child) { return child->summary().frame == each.speech; }));
         }
-        if (each.language != Arabic) {
-            const auto* label = dynamic_cast<const KRLabelBMFont*>(find(page()->getDescriptionString()));
-            ASSERT_TRUE(label);
-            EXPECT_EQ(label->getLineKerning(), resNumber(each.kerning, 0));
+        const Node* text = find(page()->getDescriptionString());
+        ASSERT_TRUE(text);
+        if (each.language == Arabic) {
+            EXPECT_EQ(text->getScale(), each.step == 61 ? 0.9f : 1.0f);
+        } else {
+            EXPECT_EQ(dynamic_cast<const KRLabelBMFont&>(*text).getLineKerning(), resNumber(each.kerning, 0));
         }
         stage.step();
     }

@@ -144,7 +144,10 @@ Node* HelpAlertLayer::createContentLabel() {
 }
 
 Node* HelpAlertLayer::createContentTTF() const {
-    return ui::arabicLabel(getDescriptionString(), resNumber(44, 84), ui::kInkColor, TextAlignment::Right);
+    Node* label = ui::arabicLabel(getDescriptionString(), resNumber(44, 84), ui::kInkColor, TextAlignment::Right);
+    // The longest of the Arabic texts.
+    if (label && (step_ == 17 || step_ == 61)) label->setScale(0.9f);
+    return label;
 }
 
 void HelpAlertLayer::doShowContentLabelAction() {
