@@ -1,6 +1,7 @@
 #include "LevelPlay/Tutorial/HelpCircleNode.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/render/PolygonNode.h"
 
@@ -10,7 +11,7 @@ HelpCircleNode::HelpCircleNode(float radius) {
     constexpr Color4 kWhite{255, 255, 255, 255};
     std::vector<Point> corners;
     for (int degrees = 0; degrees < 360; ++degrees) {
-        const float angle = toRadians(static_cast<float>(degrees));
+        const auto angle = static_cast<float>(degrees * std::numbers::pi / 180);
         corners.push_back({radius * std::cos(angle), radius * std::sin(angle)});
     }
     PolygonNode* disc = PolygonNode::create();
