@@ -20,6 +20,8 @@ constexpr int kCalmFrames = 8;
 constexpr int kMostRefusals = 12;
 constexpr int kFirstPageLeavingFrames = 30;
 constexpr int kFirstBoosterAttempt = 6;
+/// The step of the first page, which the level scene shows over the board of level 1.
+constexpr int kFirstPageStep = 1;
 
 Point shooterPoint() {
     return korvane::resPoint({390, 290}, {778, 460});
@@ -101,7 +103,8 @@ bool Bot::takeTurn() {
 void Bot::answerTutorial(int attempt) {
     // The refused touch has finished a page's text, and the next closes most pages.
     if (attempt < 3) return;
-    if (board_.currentLevel == 1) {
+    // Its button stands over the board, where a tap with no page up would be a shot.
+    if (board_.hints.getAskedHelpStep() == kFirstPageStep) {
         tap({board_.metrics.windowWidth / 2, board_.metrics.windowHeight / 2 - korvane::resNumber(205, 350)});
         for (int frame = 0; frame < kFirstPageLeavingFrames; ++frame) step_();
         return;

@@ -33,9 +33,11 @@ void Hints::setHelp(int step, int type) {
 
 void Hints::createHelpAlertLayer() {
     board_.delegate.doGameLayerAction(GameLayerAction::ShooterReady);
+    askedStep_ = 0;
     if (helpStep_ != 0 && helpType_ == kPageHelpType && checkWhetherNeedHelpBooster()) {
         const int step = helpStep_;
         setHelp(0, 0);
+        askedStep_ = step;
         if (step == kSwapStep) doExchangeSpriteAction();
         board_.delegate.createHelpLayerWithStep(step);
         board_.boosters.setIsFreeBooster(true);

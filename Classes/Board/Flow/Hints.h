@@ -19,6 +19,9 @@ public:
     /// 0 when the level has none, or has shown it.
     int getPendingHelpStep() const { return helpType_ != 0 ? helpStep_ : 0; }
     bool isPagePending(int step) const { return helpType_ == kPageHelpType && helpStep_ == step; }
+    /// The step whose page the board last asked the scene for, until the shooter is next ready; 0 when none. The
+    /// first page holds it until it closes, since the scene then hands the board back its turn.
+    int getAskedHelpStep() const { return askedStep_; }
     /// Runs whenever the shooter is ready.
     void createHelpAlertLayer();
     void removeHelpShadowLayer();
@@ -49,6 +52,7 @@ private:
 
     int helpStep_ = 0;
     int helpType_ = 0;
+    int askedStep_ = 0;
 
     engine::RefPtr<engine::Node> arrowSprite_;
     engine::RefPtr<engine::Node> arrowFingerSprite_;
