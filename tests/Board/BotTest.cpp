@@ -34,7 +34,8 @@ TEST(Bot, OnLevelOneWithoutItsPageARefusedTouchShootsNothing) {
     test::BoardStage stage;
     stage.start({"R R B B", " R B Y"}, {.shots = 5, .level = 1});
     const Board& board = stage.board();
-    const RefPtr<CoverWithAGap> cover = makeOwned<CoverWithAGap>(board.metrics.windowHeight / 2 - korvane::resNumber(205, 350));
+    const RefPtr<CoverWithAGap> cover =
+        makeOwned<CoverWithAGap>(board.metrics.windowHeight / 2 - korvane::resNumber(205, 350));
     stage.add(cover.get(), 10);
 
     const bot::Result result = bot::Bot(board, [&] { stage.step(); }).play();
