@@ -352,6 +352,7 @@ int measureLevels(const Options& options) {
         if (auto level = readLevel(levelPath(options.folder, number))) levels.emplace(number, *level);
     }
     std::vector<int> numbers;
+    numbers.reserve(levels.size());
     for (const auto& [number, level] : levels) numbers.push_back(number);
     const std::vector<Game> games = measuringGames(options, numbers, true);
     const auto results = playGames(games, options.jobs, options.frame,

@@ -157,6 +157,7 @@ int plotLevels(const Options& options) {
     if (options.games == 0) return EXIT_SUCCESS;
 
     std::vector<int> numbers;
+    numbers.reserve(levels.size());
     for (const auto& [number, level] : levels) numbers.push_back(number);
     const std::vector<Game> games = measuringGames(options, numbers, false);
     const auto results = playGames(games, options.jobs, options.frame,
