@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <numeric>
 #include <sstream>
 
 #include "tests/support/TestFolders.h"
+#include "tools/levels/Allowance.h"
 #include "tools/levels/Generator.h"
 #include "tools/levels/Rules.h"
 
@@ -181,6 +184,47 @@ TEST(Generator, RemakesALevelFromALaterTry) {
     int same = -1;
     EXPECT_EQ(layoutKey(generator.make(22, fresh, again, &same)), layoutKey(remade));
     EXPECT_EQ(same, again);
+}
+
+TEST(Allowance, StartsFromTheShotsThatTheWantedShareNeeded) {
+    // A lost game counts as needing more than the most.
+    EXPECT_EQ(firstAllowance({8, 3, 251, 5, 5}, 0.5, 4, 250), 5);
+    EXPECT_EQ(firstAllowance({8, 3, 251, 5, 5}, 0.9, 4, 250), 250);
+    EXPECT_EQ(firstAllowance({3, 3, 3}, 0.5, 4, 250), 4);
+}
+
+TEST(Allowance, SettlesOnThePlayedAllowanceNearestTheAim) {
+    // Shares of wins by allowance as steep as a real level's: a shot moves them up to a quarter.
+    const auto steep = [](int shots) { return 1 / (1 + std::exp(-(shots - 25.5) / 2.0)); };
+    const auto cliff = [](int shots) { return shots < 10 ? 0.2 : 0.85; };
+    const auto always = [](int) { return 1.0; };
+    const auto never = [](int) { return 0.0; };
+    const struct {
+        std::function<double(int)> rate;
+        double target;
+        int first;
+        int kept;
+    } cases[] = {
+        {steep, 0.67, 24, 27}, {steep, 0.67, 33, 27}, {steep, 0.30, 31, 24},  {cliff, 0.55, 5, 10},
+        {cliff, 0.55, 30, 10}, {always, 0.6, 8, 4},   {never, 0.6, 200, 250},
+    };
+    for (const auto& [rate, target, first, kept] : cases) {
+        AllowanceSearch search(target, first, 4, 250);
+        std::set<int> played;
+        for (int round = 0; round < 8 && !search.isSettled(); ++round) {
+            played.insert(search.allowance());
+            search.heard(rate(search.allowance()));
+        }
+        EXPECT_TRUE(search.isSettled()) << "aim " << target << " from " << first;
+        EXPECT_EQ(search.allowance(), kept) << "aim " << target << " from " << first;
+        EXPECT_TRUE(played.contains(search.allowance())) << "aim " << target << " from " << first;
+    }
+    // Cut short, a search keeps what it played rather than the step it would take next.
+    AllowanceSearch cut(0.5, 40, 4, 250);
+    cut.heard(0.1);
+    ASSERT_NE(cut.allowance(), 40);
+    cut.keepNearest();
+    EXPECT_EQ(cut.allowance(), 40);
 }
 
 /// The whole generated campaign, made once.

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "tools/levels/Allowance.h"
 #include "tools/levels/Generator.h"
 #include "tools/levels/Play.h"
 #include "tools/levels/Rules.h"
@@ -19,7 +20,7 @@ namespace {
 
 /// Tuning and the star scores have seeds of their own; the plot has others.
 constexpr long kTuningSeeds = 10;
-constexpr int kCorrections = 6;
+constexpr int kCorrections = 8;
 constexpr long kStarSeeds = 20;
 constexpr int kFewestShots = 4;
 constexpr int kStarRounds = 4;
@@ -36,8 +37,7 @@ std::vector<int> levelsIn(const Options& options) {
 }
 
 /// The share of wins that tuning aims at: high at first, easing to a half at the end, harder towards the end of each
-/// ten, with the hard levels well below. Measured on other seeds, the levels came out about five points easier than
-/// aimed at, since the corrections raise more shots than they take, so the aim is that much lower.
+/// ten, with the hard levels well below.
 double targetWinRate(int number, bool isHard) {
     const double base = number <= 10 ? 0.95 : 0.87 - 0.42 * (number - 10) / (kLevelCount - 10.0);
     const double tooth = 0.05 - 0.01 * (number % 10);
@@ -239,7 +239,7 @@ int tuneLevels(const Options& options) {
         return games;
     };
 
-    // How many shots each game needed gives a first allowance for the share of wins wanted.
+    // How many shots each game needed with shots to spare gives a first allowance for the share of wins wanted.
     const std::vector<Game> ample = gamesOf(levels, kTuningSeeds, {}, false);
     const auto needed = playGames(ample, options.jobs, options.frame, [](std::size_t done, std::size_t all) {
         showProgress("tune, first measure:", done, all);
@@ -248,18 +248,21 @@ int tuneLevels(const Options& options) {
     for (std::size_t i = 0; i < ample.size(); ++i) {
         neededBy[ample[i].level].push_back(needed[i].isWon ? needed[i].shotsNeeded : kAmpleShots + 1);
     }
-    std::map<int, int> shots;
-    for (auto& [number, list] : neededBy) {
-        std::ranges::sort(list);
+    std::map<int, AllowanceSearch> searches;
+    for (const int number : levels) {
         const double target = targetWinRate(number, generator.isHard(number));
-        const auto place = static_cast<std::size_t>(std::ceil(target * list.size())) - 1;
-        shots[number] = std::clamp(list[std::min(place, list.size() - 1)], kFewestShots, kAmpleShots);
+        searches.emplace(number,
+                         AllowanceSearch(target, firstAllowance(neededBy[number], target, kFewestShots, kAmpleShots),
+                                         kFewestShots, kAmpleShots));
     }
 
-    // A tight allowance changes the game, and luck weighs more: play with it, and correct what is off.
+    // A tight allowance can still change the end of a game (the last shot has none waiting behind it to swap with),
+    // so the same games are played again with the allowance until it holds.
+    std::map<int, int> shots;
     std::vector<int> unsettled = levels;
     for (int round = 1; round <= kCorrections && !unsettled.empty(); ++round) {
-        const std::vector<Game> games = gamesOf(unsettled, kTuningSeeds + round, shots, false);
+        for (const int number : unsettled) shots[number] = searches.at(number).allowance();
+        const std::vector<Game> games = gamesOf(unsettled, kTuningSeeds, shots, false);
         const auto results = playGames(games, options.jobs, options.frame, [&](std::size_t done, std::size_t all) {
             showProgress(format("tune, correction %d:", round), done, all);
         });
@@ -267,26 +270,19 @@ int tuneLevels(const Options& options) {
         for (std::size_t i = 0; i < games.size(); ++i) wins[games[i].level] += results[i].isWon;
         std::vector<int> next;
         for (const int number : unsettled) {
-            const double rate = static_cast<double>(wins[number]) / options.games;
-            const double target = targetWinRate(number, generator.isHard(number));
-            int& allowance = shots[number];
-            if (rate < target - 0.08) {
-                allowance = std::min(
-                    kAmpleShots, allowance + std::max(1, static_cast<int>(std::lround(allowance * (target - rate)))));
-            } else if (rate > target + 0.08 && allowance > kFewestShots) {
-                allowance =
-                    std::max(kFewestShots,
-                             allowance - std::max(1, static_cast<int>(std::lround(allowance * (rate - target) / 2))));
-            } else {
-                continue;
-            }
-            next.push_back(number);
+            AllowanceSearch& search = searches.at(number);
+            search.heard(static_cast<double>(wins[number]) / options.games);
+            if (!search.isSettled()) next.push_back(number);
         }
         unsettled = next;
     }
+    for (auto& [number, search] : searches) {
+        search.keepNearest();
+        shots[number] = search.allowance();
+    }
 
-    // Stars from the scores of fair wins with those shots, on other seeds. A level that comes out far too hard on
-    // them gets more shots and is played again, so that none falls below the floor by the luck of one sample.
+    // Stars from the scores of fair wins with those shots, on other seeds. A level that comes out too hard on them
+    // gets a shot more and is played again, so that none falls below the floor.
     std::map<int, std::vector<int>> scores;
     std::vector<int> toPlay = levels;
     for (int round = 0; round < kStarRounds && !toPlay.empty(); ++round) {
@@ -303,7 +299,7 @@ int tuneLevels(const Options& options) {
             const double rate = static_cast<double>(scores[number].size()) / options.games;
             const double target = targetWinRate(number, generator.isHard(number));
             if (rate >= std::max(kLowestWinRate, target - 0.15) || shots[number] >= kAmpleShots) continue;
-            shots[number] = std::min(kAmpleShots, shots[number] + std::max(1, static_cast<int>(shots[number] * 0.2)));
+            ++shots[number];
             again.push_back(number);
         }
         toPlay = again;

@@ -59,7 +59,11 @@ int main(int argc, char** argv) try {
 
     CLI::App* tune = app.add_subcommand("tune", "Set shots and star scores from the bot's play");
     addCommon(tune);
-    tune->add_option("--games", options.games, "Games of each level for each measure")->capture_default_str();
+    // A share of 32 games is about eight points either way, as far as one shot moves many levels.
+    int tuneGames = 128;
+    tune->add_option("--games", tuneGames, "Games of each level for each measure")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
 
     CLI::App* measure = app.add_subcommand(
         "measure", "Print each level's share of wins on the plot's seeds, and the scores and stars of those wins");
@@ -94,7 +98,10 @@ int main(int argc, char** argv) try {
         if (*serve) return serveGames(dataFolder, options.frame);
         if (*generate) return generateLevels(options);
         if (*check) return checkLevels(options);
-        if (*tune) return tuneLevels(options);
+        if (*tune) {
+            options.games = tuneGames;
+            return tuneLevels(options);
+        }
         if (*measure) return measureLevels(options);
         return plotLevels(options);
     } catch (const std::exception& error) {
