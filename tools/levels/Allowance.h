@@ -7,10 +7,10 @@
 /// `most` for one that was lost); within `fewest` and `most`.
 int firstAllowance(std::vector<int> needed, double target, int fewest, int most);
 
-/// Looks for the allowance of shots whose share of wins is nearest the aim. Every allowance is played on the same games,
-/// so that a step shows what the shots change and not the luck of a new sample: a game with fewer shots plays the
-/// same until they run out, and the share of wins never falls as the allowance grows. Once allowances on either side of
-/// the aim are known, it halves the gap between them, and of two a shot apart keeps the nearer.
+/// Looks for the allowance of shots whose share of wins is nearest the aim. Every allowance is played on the same
+/// games, so that a step shows what the shots change and not the luck of a new sample: a game with fewer shots plays
+/// the same until they run out, and the share of wins never falls as the allowance grows. Once allowances on either
+/// side of the aim are known, it halves the gap between them, and of two a shot apart keeps the nearer.
 class AllowanceSearch {
 public:
     /// Closer to the aim than this, an allowance is kept at once.
