@@ -8,9 +8,9 @@ namespace {
 constexpr int kLoss = 600;
 
 int lossOf(const ColorBands& bands, BubbleColor drawn) {
-    const auto band = std::ranges::find(bands, drawn, &BubbleData::keyColor);
+    const auto band = std::ranges::find(bands, drawn, &BubbleData::getKeyColor);
     if (band == bands.end()) return kLoss;
-    const int width = band->endNumber - band->beginNumber;
+    const int width = band->getEndNumber() - band->getBeginNumber();
     return std::min(width, width <= kBandWidth ? kLoss : width * kLoss / kBandWidth);
 }
 
@@ -20,14 +20,14 @@ ColorBands makeBands(const std::vector<BubbleColor>& colors) {
     ColorBands bands;
     for (const BubbleColor color : colors) {
         const int taken = kBandWidth * static_cast<int>(bands.size());
-        bands.push_back({color, taken + 1, taken + kBandWidth});
+        bands.emplace_back(color, taken + 1, taken + kBandWidth);
     }
     return bands;
 }
 
 bool bandsFit(const ColorBands& bands, const std::vector<BubbleColor>& colors) {
     return bands.size() == colors.size() && std::ranges::all_of(colors, [&](BubbleColor color) {
-               return std::ranges::find(bands, color, &BubbleData::keyColor) != bands.end();
+               return std::ranges::find(bands, color, &BubbleData::getKeyColor) != bands.end();
            });
 }
 
@@ -40,19 +40,19 @@ void shrinkBand(ColorBands& bands, BubbleColor drawn) {
 
     int start = 1;
     for (BubbleData& band : bands) {
-        int width = band.endNumber - band.beginNumber;
+        int width = band.getEndNumber() - band.getBeginNumber();
         bool isKept = start <= total;
         if (&band == &bands.back()) {
             width = total - start;
-        } else if (band.keyColor == drawn) {
+        } else if (band.getKeyColor() == drawn) {
             width -= loss;
             isKept = width > 0;
         } else {
             width += share;
         }
-        band.beginNumber = isKept ? start : 0;
-        band.endNumber = isKept ? start + width : 0;
-        if (isKept) start = band.endNumber + 1;
+        band.setBeginNumber(isKept ? start : 0);
+        band.setEndNumber(isKept ? start + width : 0);
+        if (isKept) start = band.getEndNumber() + 1;
     }
 }
 

@@ -7,13 +7,25 @@
 namespace rules {
 
 /// The draw numbers, both ends included, that stand for one colour.
-struct BubbleData {
-    BubbleColor keyColor = BubbleColor::None;
-    int beginNumber = -1;
-    int endNumber = -1;
+class BubbleData {
+public:
+    explicit BubbleData(BubbleColor keyColor, int beginNumber = -1, int endNumber = -1)
+        : keyColor_(keyColor), beginNumber_(beginNumber), endNumber_(endNumber) {}
 
-    bool checkeWhetherIsInArea(int number) const { return beginNumber <= number && number <= endNumber; }
+    BubbleColor getKeyColor() const { return keyColor_; }
+    void setKeyColor(BubbleColor keyColor) { keyColor_ = keyColor; }
+    int getBeginNumber() const { return beginNumber_; }
+    void setBeginNumber(int number) { beginNumber_ = number; }
+    int getEndNumber() const { return endNumber_; }
+    void setEndNumber(int number) { endNumber_ = number; }
+
+    bool checkeWhetherIsInArea(int number) const { return beginNumber_ <= number && number <= endNumber_; }
     bool operator==(const BubbleData&) const = default;
+
+private:
+    BubbleColor keyColor_;
+    int beginNumber_;
+    int endNumber_;
 };
 
 /// One band for each colour in play. A colour that is drawn gives some of its numbers to the others, which keeps the

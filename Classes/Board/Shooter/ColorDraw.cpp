@@ -55,8 +55,9 @@ BubbleColor ColorDraw::randomColor() {
     const int number = KRRandomHelper::randomIntBetween(1, rules::kBandWidth * count + 1);
     for (const rules::BubbleData& band : bubbleData_) {
         if (!band.checkeWhetherIsInArea(number)) continue;
-        rules::shrinkBand(bubbleData_, band.keyColor);
-        return band.keyColor;
+        const BubbleColor drawn = band.getKeyColor();
+        rules::shrinkBand(bubbleData_, drawn);
+        return drawn;
     }
     // Scaled from the generator's range, in double precision so that the last colour is never passed.
     return bubbleColors_[static_cast<int>(static_cast<double>(engine::Random::shared().lrand48()) * 0x1p-31 * count)];
