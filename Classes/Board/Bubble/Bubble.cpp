@@ -9,11 +9,11 @@
 using namespace engine;
 using namespace engine::actions;
 
-Bubble* Bubble::createWithColorAndProps(BubbleColor color, BubbleProps props, int iceLevel) {
+Bubble* Bubble::createWithColorAndProps(BubbleColor color, BubbleProps props, LimitIcePropLevel iceLevel) {
     return engine::create<Bubble>(&Bubble::initWithColorAndProps, color, props, iceLevel);
 }
 
-bool Bubble::initWithColorAndProps(BubbleColor color, BubbleProps props, int iceLevel) {
+bool Bubble::initWithColorAndProps(BubbleColor color, BubbleProps props, LimitIcePropLevel iceLevel) {
     bubbleColor = color;
     if (props == BubbleProps::Gift) {
         giftToColor = color;
@@ -33,7 +33,7 @@ bool Bubble::initWithColorAndProps(BubbleColor color, BubbleProps props, int ice
     return true;
 }
 
-Bubble* Bubble::clone(int iceLevel) const {
+Bubble* Bubble::clone(LimitIcePropLevel iceLevel) const {
     Bubble* copy = createWithColorAndProps(bubbleColor, bubbleProps, iceLevel);
     if (!copy) return nullptr;
     copy->propsFrom = propsFrom;

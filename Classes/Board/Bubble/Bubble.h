@@ -49,9 +49,9 @@ public:
 
     /// Gift props make a gift that hides the colour. Null when the picture is missing.
     static Bubble* createWithColorAndProps(BubbleColor color, BubbleProps props = BubbleProps::None,
-                                           int iceLevel = kFullIceLevel);
+                                           LimitIcePropLevel iceLevel = kFullIceLevel);
     /// A new bubble of the same kind and props, without lock, halves or place.
-    Bubble* clone(int iceLevel = kFullIceLevel) const;
+    Bubble* clone(LimitIcePropLevel iceLevel = kFullIceLevel) const;
 
     BubbleColor getBubbleColor() const { return bubbleColor; }
     BubbleProps getBubbleProps() const { return bubbleProps; }
@@ -125,7 +125,7 @@ public:
     engine::Point shockHomePosition;
 
 private:
-    bool initWithColorAndProps(BubbleColor color, BubbleProps props, int iceLevel);
+    bool initWithColorAndProps(BubbleColor color, BubbleProps props, LimitIcePropLevel iceLevel);
     void attachNode(Attachment slot, engine::Node* node, int zOrder);
     void addFogSprite();
     /// The swirl fades out and goes.

@@ -35,7 +35,9 @@ inline constexpr int kLastPadlock = 21;
 inline constexpr int kLastChainMiddle = 27;
 inline constexpr int kLastLockPiece = 39;
 
-inline constexpr int kFullIceLevel = 3;
+/// The strength of layered ice: 3 when new, one less for each thaw, and it bursts at 0.
+using LimitIcePropLevel = int;
+inline constexpr LimitIcePropLevel kFullIceLevel = 3;
 
 /// Three more, one more or one fewer.
 constexpr bool givesShots(BubbleColor kind) {
@@ -81,7 +83,7 @@ struct BubbleModel {
     // Covers.
     int bubbleLockProps = 0;
     bool isWaitForLockBomb = false;
-    int limitIceLevel = kFullIceLevel;
+    LimitIcePropLevel limitIceLevel = kFullIceLevel;
     BubbleOpenCloseStatus openCloseStatus = BubbleOpenCloseStatus::None;
     bool isOpenCloseChange = false;
     bool isOpenCloseWait = false;
