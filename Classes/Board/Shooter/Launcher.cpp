@@ -27,26 +27,67 @@ void Launcher::initDirect() {
 }
 
 void Launcher::showShooterArmature(ShooterPlace place, bool show) {
-    RefPtr<Node>& holder = holders_[toInt(place)];
+    switch (place) {
+        case ShooterPlace::Ready:
+            return showShooterUpArmature(show);
+        case ShooterPlace::Wait:
+            return showShooterDownArmature(show);
+        case ShooterPlace::Queue:
+            return showShooterQueueArmature(show);
+    }
+}
+
+void Launcher::showShooterUpArmature(bool show) {
+    showHolder(ShooterPlace::Ready, show);
+}
+
+void Launcher::showShooterDownArmature(bool show) {
+    showHolder(ShooterPlace::Wait, show);
+}
+
+void Launcher::showShooterQueueArmature(bool show) {
+    showHolder(ShooterPlace::Queue, show);
+}
+
+void Launcher::prepareShooterArmature(ShooterPlace place) {
+    showShooterArmature(place, true);
+    if (Node* holder = holderOf(place)) holder->setVisible(false);
+}
+
+void Launcher::changeShooterArmatureFlag() {
+    for (Node* holder : holders()) {
+        if (holder) holder->setVisible(true);
+    }
+}
+
+void Launcher::stopShooterArmature() {
+    showShooterUpArmature(false);
+    showShooterDownArmature(false);
+    showShooterQueueArmature(false);
+}
+
+RefPtr<Node>& Launcher::holderOf(ShooterPlace place) {
+    switch (place) {
+        case ShooterPlace::Ready:
+            return shooterUpArmature_;
+        case ShooterPlace::Wait:
+            return shooterDownArmature_;
+        case ShooterPlace::Queue:
+            break;
+    }
+    return shooterQueueArmature_;
+}
+
+void Launcher::showHolder(ShooterPlace place, bool show) {
+    RefPtr<Node>& holder = holderOf(place);
     if (!show) return discard(holder);
     if (holder) return holder->setVisible(true);
     const auto& [animation, phone, tablet] = kHolders[toInt(place)];
     holder = addAt(board_.layer, createLoop("Shooter", animation), resPoint(phone, tablet), BoardZ::kGround);
 }
 
-void Launcher::prepareShooterArmature(ShooterPlace place) {
-    showShooterArmature(place, true);
-    if (Node* holder = holders_[toInt(place)]) holder->setVisible(false);
-}
-
-void Launcher::changeShooterArmatureFlag() {
-    for (Node* holder : holders_) {
-        if (holder) holder->setVisible(true);
-    }
-}
-
-void Launcher::stopShooterArmature() {
-    for (RefPtr<Node>& holder : holders_) discard(holder);
+std::array<Node*, kShooterPlaceCount> Launcher::holders() const {
+    return {shooterUpArmature_, shooterDownArmature_, shooterQueueArmature_};
 }
 
 void Launcher::initRoleLayer() {

@@ -20,6 +20,9 @@ public:
 
     /// Makes or removes the holder of a place.
     void showShooterArmature(ShooterPlace place, bool show);
+    void showShooterUpArmature(bool show);
+    void showShooterDownArmature(bool show);
+    void showShooterQueueArmature(bool show);
     /// Makes it, but leaves it hidden until changeShooterArmatureFlag.
     void prepareShooterArmature(ShooterPlace place);
     void changeShooterArmatureFlag();
@@ -31,7 +34,14 @@ public:
     void stopRoleHappy();
 
 private:
+    engine::RefPtr<engine::Node>& holderOf(ShooterPlace place);
+    void showHolder(ShooterPlace place, bool show);
+    std::array<engine::Node*, kShooterPlaceCount> holders() const;
+
     engine::RefPtr<engine::Node> shooterArmature_;
-    std::array<engine::RefPtr<engine::Node>, kShooterPlaceCount> holders_;
+    /// The holders behind the ready, wait and queue places.
+    engine::RefPtr<engine::Node> shooterUpArmature_;
+    engine::RefPtr<engine::Node> shooterDownArmature_;
+    engine::RefPtr<engine::Node> shooterQueueArmature_;
     engine::RefPtr<RoleSprite> roleSprite_;
 };
