@@ -93,7 +93,7 @@ void Shooter::initReadyBubble(const ShooterLoad& load, bool pop) {
 }
 
 void Shooter::initWaitBubble(const ShooterLoad& load, bool pop) {
-    if (!prepareHolder(Wait, pop)) return board_.launcher.showShooterArmature(Queue, false);
+    if (!prepareHolder(Wait, pop)) return board_.launcher.showShooterQueueArmature(false);
     if (getWaitBubble()) return;
     Bubble* wait = putBubble(Wait, {board_.colors.drawWaitColor(load.color), load.props, load.from});
     if (wait && pop) wait->runAction(popIn(*wait, 1.3f));
@@ -191,7 +191,7 @@ void Shooter::switchReadyWaitBubble() {
 
 void Shooter::switchBackActionCallBack() {
     board_.layer.setTouchEnabled(true);
-    if (!pendingWait_ && getWaitBubble()) {
+    if (!pendingWaitColor_ && getWaitBubble()) {
         const ShooterLoad former = ShooterLoad::of(*getReadyBubble());
         changeWaitBubbleToReady();
         getBubble(Queue) ? changeReadyBubbleToQueue(former) : changeReadyBubbleToWait(former);
@@ -217,7 +217,8 @@ void Shooter::bubbleMoveActionCallBack() {
     board_.delegate.enableBackKey();
 
     changeWaitBubbleToReady();
-    const ShooterLoad setAside = std::exchange(pendingWait_, std::nullopt).value_or(ShooterLoad{});
+    const ShooterLoad setAside{std::exchange(pendingWaitColor_, std::nullopt),
+                               std::exchange(pendingWaitProps_, BubbleProps::None)};
     if (const Bubble* queue = getBubble(Queue)) {
         const ShooterLoad next = ShooterLoad::of(*queue);
         removeBubble(Queue);
@@ -237,7 +238,8 @@ void Shooter::backReadyWaitBubble() {
     board_.layer.setTouchEnabled(false);
     const ShooterPlace last = getBubble(Queue) ? Queue : Wait;
     if (const Bubble* bubble = getBubble(last)) {
-        pendingWait_ = ShooterLoad{bubble->bubbleColor, bubble->bubbleProps};
+        pendingWaitColor_ = bubble->bubbleColor;
+        pendingWaitProps_ = bubble->bubbleProps;
         removeBubble(last);
     }
 

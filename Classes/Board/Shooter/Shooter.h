@@ -75,7 +75,9 @@ private:
     void backReadyWaitCallBack();
 
     std::array<engine::RefPtr<Bubble>, kShooterPlaceCount> bubbles_;
-    std::optional<ShooterLoad> pendingWait_;
+    /// The last bubble in line, set aside while a booster holds the ready place.
+    std::optional<BubbleColor> pendingWaitColor_;
+    BubbleProps pendingWaitProps_ = BubbleProps::None;
     bool isShooterShown_ = false;
     bool isReady_ = false;
     bool isShotLocked_ = false;
