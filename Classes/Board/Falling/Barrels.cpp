@@ -68,7 +68,7 @@ void Barrels::initScoreBarrels() {
         light->setAnchorPoint({0.5f, 0});
         light->setScale(kBarrels[barrel].lightScale);
         light->setOpacity(0);
-        lights_[barrel] = light;
+        lightSprite(barrel) = light;
     }
     scoreBarrelFront_ = addAt(layer, createUncached("GameLayer/ScoreBarrelFront.pvr.ccz"),
                               middle + resPoint({0, 114}, {0, 195}), BoardZ::kGround);
@@ -83,8 +83,14 @@ int Barrels::getScoreBarrelWithPosition(Point position) {
     return kBarrels[barrelUnder(position.x)].value;
 }
 
-Node* Barrels::getSpriteWithPosition(Point position) const {
-    return lights_[barrelUnder(position.x)];
+Node* Barrels::getSpriteWithPosition(Point position) {
+    return lightSprite(barrelUnder(position.x));
+}
+
+RefPtr<Node>& Barrels::lightSprite(int barrel) {
+    RefPtr<Node>* const lights[kCount] = {&firstLightSprite_, &secondLightSprite_, &thirdLightSprite_,
+                                          &fourthLightSprite_, &fifthLightSprite_};
+    return *lights[barrel];
 }
 
 void Barrels::doBubbleScoreAction(const BodySprite& body) {

@@ -24,12 +24,18 @@ public:
     void doBubbleScoreAction(const BodySprite& body);
 
 private:
-    engine::Node* getSpriteWithPosition(engine::Point position) const;
+    engine::Node* getSpriteWithPosition(engine::Point position);
+    /// Left to right.
+    engine::RefPtr<engine::Node>& lightSprite(int barrel);
     void showPoints(int points, float x);
     void doBubbleParticle(float x);
     void playInScoreEffect();
 
-    std::array<engine::RefPtr<engine::Node>, kCount> lights_;
+    engine::RefPtr<engine::Node> firstLightSprite_;
+    engine::RefPtr<engine::Node> secondLightSprite_;
+    engine::RefPtr<engine::Node> thirdLightSprite_;
+    engine::RefPtr<engine::Node> fourthLightSprite_;
+    engine::RefPtr<engine::Node> fifthLightSprite_;
     engine::RefPtr<engine::Node> scoreBarrelFront_;
     double lastSoundTime_ = 0;
 };
