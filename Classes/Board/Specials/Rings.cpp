@@ -24,7 +24,7 @@ int getToIndexWithNowIndex(int slot, BubbleColor ring) {
 } // namespace
 
 void Rings::armTurn() {
-    if (phase_ == Phase::Idle && !board_.grid.getAroundBubbleDic().empty()) phase_ = Phase::Due;
+    if (getIsAroundActionOver() && !board_.grid.getAroundBubbleDic().empty()) phase_ = Phase::Due;
 }
 
 void Rings::cancelTurn() {

@@ -22,6 +22,8 @@ public:
 
     /// While a turn is due or running.
     bool getIsAroundNow() const { return phase_ != Phase::Idle; }
+    /// The last turn has ended; a new one may be armed.
+    bool getIsAroundActionOver() const { return phase_ != Phase::Turning; }
     /// Whether a bubble is on its way into this cell.
     bool isTarget(int cell) const { return aroundTempBubbles_.contains(cell); }
 
