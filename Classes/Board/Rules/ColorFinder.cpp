@@ -1,7 +1,7 @@
 #include "Board/Rules/ColorFinder.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace rules {
 namespace {
@@ -33,7 +33,7 @@ public:
 
 private:
     bool add(BubbleModel& bubble) {
-        if (!members_.insert(&bubble).second) return false;
+        if (!sameDicBubbles_.try_emplace(bubble.index, &bubble).second) return false;
         sameBubbles_.push_back(&bubble);
         return true;
     }
@@ -96,7 +96,8 @@ private:
     const BoardView& view_;
     BubbleModel& origin_;
     std::vector<BubbleModel*> sameBubbles_;
-    std::unordered_set<const BubbleModel*> members_;
+    /// The same members, by cell.
+    std::unordered_map<int, BubbleModel*> sameDicBubbles_;
 };
 
 } // namespace
