@@ -325,10 +325,18 @@ int tuneLevels(const Options& options) {
     return EXIT_SUCCESS;
 }
 
-std::vector<Game> measuringGames(const Options& options, const std::vector<int>& levels, bool toTheEnd) {
+std::map<int, Level> readLevels(const Options& options) {
+    std::map<int, Level> levels;
+    for (const int number : levelsIn(options)) {
+        if (auto level = readLevel(levelPath(options.folder, number))) levels.emplace(number, *level);
+    }
+    return levels;
+}
+
+std::vector<Game> measuringGames(const Options& options, const std::map<int, Level>& levels, bool toTheEnd) {
     std::vector<Game> games;
     games.reserve(levels.size() * options.games);
-    for (const int number : levels) {
+    for (const auto& [number, level] : levels) {
         for (int g = 0; g < options.games; ++g) {
             games.push_back({.file = fs::absolute(levelPath(options.folder, number)).string(),
                              .level = number,
@@ -343,18 +351,12 @@ std::vector<Game> measuringGames(const Options& options, const std::vector<int>&
 
 int measureLevels(const Options& options) {
     const Generator generator(options.seed);
-    std::map<int, Level> levels;
-    for (const int number : levelsIn(options)) {
-        if (auto level = readLevel(levelPath(options.folder, number))) levels.emplace(number, *level);
-    }
-    std::vector<int> numbers;
-    numbers.reserve(levels.size());
-    for (const auto& [number, level] : levels) numbers.push_back(number);
-    const std::vector<Game> games = measuringGames(options, numbers, true);
+    const std::map<int, Level> levels = readLevels(options);
+    const std::vector<Game> games = measuringGames(options, levels, true);
     const auto results = playGames(games, options.jobs, options.frame,
                                    [](std::size_t done, std::size_t all) { showProgress("measure:", done, all); });
     std::map<int, std::vector<int>> wins;
-    for (const int number : numbers) wins[number];
+    for (const auto& [number, level] : levels) wins[number];
     for (std::size_t i = 0; i < games.size(); ++i) {
         if (results[i].isWon) wins[games[i].level].push_back(results[i].score);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,11 @@ struct Options {
     engine::Size frame = kDefaultFrameSize;
 };
 
+/// The levels of the options' range whose files can be read, by number.
+std::map<int, Level> readLevels(const Options& options);
 /// The games that the plot and the measure play of each of `levels`, with the player's aim, on seeds apart from those
 /// of tuning, so that they show what tuning did not see.
-std::vector<Game> measuringGames(const Options& options, const std::vector<int>& levels, bool toTheEnd);
+std::vector<Game> measuringGames(const Options& options, const std::map<int, Level>& levels, bool toTheEnd);
 
 /// Each returns the exit status.
 int generateLevels(const Options& options);

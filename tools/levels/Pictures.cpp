@@ -147,19 +147,13 @@ bool drawPlot(const std::map<int, double>& rates, int games, const std::string& 
 } // namespace
 
 int plotLevels(const Options& options) {
-    std::map<int, Level> levels;
-    for (int number = options.first; number <= options.last; ++number) {
-        if (auto level = readLevel(levelPath(options.folder, number))) levels.emplace(number, *level);
-    }
+    const std::map<int, Level> levels = readLevels(options);
     fs::create_directories(options.docs);
     const std::string sheet = options.docs + "/levels-sheet.png";
     if (!drawSheet(levels, sheet)) throw std::runtime_error("cannot write " + sheet);
     if (options.games == 0) return EXIT_SUCCESS;
 
-    std::vector<int> numbers;
-    numbers.reserve(levels.size());
-    for (const auto& [number, level] : levels) numbers.push_back(number);
-    const std::vector<Game> games = measuringGames(options, numbers, false);
+    const std::vector<Game> games = measuringGames(options, levels, false);
     const auto results = playGames(games, options.jobs, options.frame,
                                    [](std::size_t done, std::size_t all) { showProgress("plot:", done, all); });
     std::map<int, double> rates;
