@@ -68,13 +68,13 @@ bool KRJsonParser::scanObject(Value& value) {
     switch (*next_) {
         case 't':
             value = KRNumber::create(true);
-            return scanWord("true", "Expected 'true'");
+            return scanWord("true");
         case 'f':
             value = KRNumber::create(false);
-            return scanWord("false", "Expected 'false'");
+            return scanWord("false");
         case 'n':
             value = KRNull::create();
-            return scanWord("null", "Expected 'null'");
+            return scanWord("null");
         case '+':
             return fail(KRJsonError::Number, "Leading + disallowed in number");
         case '\0':
@@ -89,9 +89,9 @@ bool KRJsonParser::scanIsAtEnd() {
     return *next_ == '\0';
 }
 
-bool KRJsonParser::scanWord(std::string_view word, const char* mismatch) {
+bool KRJsonParser::scanWord(std::string_view word) {
     for (const char letter : word) {
-        if (!accept(letter)) return fail(KRJsonError::Parse, mismatch);
+        if (!accept(letter)) return fail(KRJsonError::Parse, "Expected '" + std::string(word) + "'");
     }
     return true;
 }
@@ -140,7 +140,7 @@ bool KRJsonParser::scanMember(Dictionary& dictionary) {
     if (!accept(':')) return fail(KRJsonError::Parse, "Expected ':' separating key and value");
 
     Value member;
-    if (!scanObject(member)) return fail(KRJsonError::Parse, format("Object value expected for key: %s", key.c_str()));
+    if (!scanObject(member)) return fail(KRJsonError::Parse, "Object value expected for key: " + key);
     dictionary.set(std::move(key), std::move(member));
     return true;
 }

@@ -25,7 +25,7 @@ private:
 
     bool scanObject(Value& value);
     bool scanIsAtEnd();
-    bool scanWord(std::string_view word, const char* mismatch);
+    bool scanWord(std::string_view word);
     bool scanNumber(Value& value);
     bool scanRestOfDictionary(Value& value);
     bool scanMember(engine::Dictionary& dictionary);

@@ -146,9 +146,8 @@ void KRLabelBMFont::reportMissingGlyphs() const {
     if (!font_) return;
     for (const char32_t character : laidOutText_) {
         if (character == '\n' || font_->findGlyph(character)) continue;
-        const std::string message = format("KRLabelBMFont: Attempted to use character not defined in this bitmap: %d",
-                                           static_cast<int>(character));
-        log("%s : %s", "createFontChars", message.c_str());
+        log("createFontChars : KRLabelBMFont: Attempted to use character not defined in this bitmap: %d",
+            static_cast<int>(character));
         reportMissing("glyph", toUtf8(character) + " in " + fontFile_);
     }
 }

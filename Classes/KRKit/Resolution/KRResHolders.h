@@ -40,43 +40,37 @@ public:
     void setNumber(double value, KRResolutionType type) { value_.set(value, type); }
     void setNumber(bool value, KRResolutionType type) { value_.setUnscaled(value, type); }
 
-    int intValue() const {
-        return engine::saturatedInt(read("WARNING: KRResNumber can't find int for this resolution!"));
-    }
-    float floatValue() const {
-        return static_cast<float>(read("WARNING: KRResNumber can't find float for this resolution!"));
-    }
-    double doubleValue() const { return read("WARNING: KRResNumber can't find double for this resolution!"); }
-    bool boolValue() const { return read("WARNING: KRResNumber can't find bool for this resolution!") != 0; }
+    int intValue() const { return engine::saturatedInt(read("int")); }
+    float floatValue() const { return static_cast<float>(read("float")); }
+    double doubleValue() const { return read("double"); }
+    bool boolValue() const { return read("bool") != 0; }
 
 private:
-    double read(const char* warning) const { return value_.get(warning); }
+    double read(const char* kind) const { return value_.get("KRResNumber", kind); }
 };
 
 class KRResPoint : public KRResHolder<KRResPoint, engine::Point> {
 public:
     void setPoint(engine::Point point, KRResolutionType type) { value_.set(point, type); }
-    engine::Point getPoint() const { return value_.get("WARNING: KRResPoint can't find point for this resolution!"); }
+    engine::Point getPoint() const { return value_.get("KRResPoint", "point"); }
 };
 
 class KRResSize : public KRResHolder<KRResSize, engine::Size> {
 public:
     void setSize(engine::Size size, KRResolutionType type) { value_.set(size, type); }
-    engine::Size getSize() const { return value_.get("WARNING: KRResSize can't find size for this resolution!"); }
+    engine::Size getSize() const { return value_.get("KRResSize", "size"); }
 };
 
 class KRResRect : public KRResHolder<KRResRect, engine::Rect> {
 public:
     void setRect(engine::Rect rect, KRResolutionType type) { value_.set(rect, type); }
-    engine::Rect getRect() const { return value_.get("WARNING: KRResRect can't find rect for this resolution!"); }
+    engine::Rect getRect() const { return value_.get("KRResRect", "rect"); }
 };
 
 class KRResString : public KRResHolder<KRResString, std::string> {
 public:
     void setString(std::string text, KRResolutionType type) { value_.setUnscaled(std::move(text), type); }
-    const std::string& getString() const {
-        return value_.get("WARNING: KRResString can't find string for this resolution!");
-    }
+    const std::string& getString() const { return value_.get("KRResString", "string"); }
 };
 
 } // namespace korvane

@@ -24,10 +24,10 @@ bool isAtLeastAsNear(KRResolutionType offered, KRResolutionType held, KRResoluti
 }
 
 template <class T>
-T choose(ResList<T> values, const char* warning) {
+T choose(ResList<T> values, const char* holder, const char* kind) {
     ResValue<T> value;
     for (const auto& [type, pixels] : values) value.set(pixels, type);
-    return value.get(warning);
+    return value.get(holder, kind);
 }
 
 } // namespace
@@ -48,8 +48,8 @@ bool ResChoice::offer(KRResolutionType type) {
     return true;
 }
 
-void ResChoice::warnIfEmpty(const char* warning) const {
-    if (!hasValue_) log("%s", warning);
+void ResChoice::warnIfEmpty(const char* holder, const char* kind) const {
+    if (!hasValue_) log("WARNING: %s can't find %s for this resolution!", holder, kind);
 }
 
 float resNumber(float phone, float tablet) {
@@ -57,7 +57,7 @@ float resNumber(float phone, float tablet) {
 }
 
 float resNumber(ResList<float> values) {
-    return choose(values, "WARNING: KRResNumber can't find float for this resolution!");
+    return choose(values, "KRResNumber", "float");
 }
 
 int resInt(float phone, float tablet) {
@@ -65,7 +65,7 @@ int resInt(float phone, float tablet) {
 }
 
 int resInt(ResList<float> values) {
-    return static_cast<int>(choose(values, "WARNING: KRResNumber can't find int for this resolution!"));
+    return static_cast<int>(choose(values, "KRResNumber", "int"));
 }
 
 Point resPoint(Point phone, Point tablet) {
@@ -73,7 +73,7 @@ Point resPoint(Point phone, Point tablet) {
 }
 
 Point resPoint(ResList<Point> values) {
-    return choose(values, "WARNING: KRResPoint can't find point for this resolution!");
+    return choose(values, "KRResPoint", "point");
 }
 
 Size resSize(Size phone, Size tablet) {
@@ -81,7 +81,7 @@ Size resSize(Size phone, Size tablet) {
 }
 
 Size resSize(ResList<Size> values) {
-    return choose(values, "WARNING: KRResSize can't find size for this resolution!");
+    return choose(values, "KRResSize", "size");
 }
 
 Rect resRect(Rect phone, Rect tablet) {
@@ -89,7 +89,7 @@ Rect resRect(Rect phone, Rect tablet) {
 }
 
 Rect resRect(ResList<Rect> values) {
-    return choose(values, "WARNING: KRResRect can't find rect for this resolution!");
+    return choose(values, "KRResRect", "rect");
 }
 
 } // namespace korvane

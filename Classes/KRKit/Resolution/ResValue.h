@@ -14,7 +14,7 @@ public:
     bool offer(KRResolutionType type);
     bool hasValue() const { return hasValue_; }
     /// Logs the holder's warning when nothing was offered.
-    void warnIfEmpty(const char* warning) const;
+    void warnIfEmpty(const char* holder, const char* kind) const;
 
     /// From pixels of the type chosen last to design points.
     template <class T>
@@ -41,9 +41,9 @@ public:
         if (choice_.offer(type)) value_ = std::move(value);
     }
 
-    /// Logs the warning when no value was given.
-    const T& get(const char* warning) const {
-        choice_.warnIfEmpty(warning);
+    /// The names are those of the warning, when no value was given.
+    const T& get(const char* holder, const char* kind) const {
+        choice_.warnIfEmpty(holder, kind);
         return value_;
     }
 
