@@ -54,14 +54,19 @@ void BoostsTableCell::addTexts(BoostType id) {
 }
 
 void BoostsTableCell::addArabicTexts(BoostType id) {
-    // Every other phone shape takes a smaller name.
-    ResValue<float> nameSize;
-    nameSize.set(60.0f, kResPhone);
-    for (KRResolutionType shape = 101; shape <= 111; ++shape) {
-        if (shape != 104) nameSize.set(56.0f, shape);
-    }
-    nameSize.set(120.0f, kResTablet);
-    auto* name = ui::arabicLabel(boosterName(id), nameSize.get("WARNING: no size for a booster's Arabic name"));
+    // Every phone shape but the usual one takes a smaller name.
+    auto* name = ui::arabicLabel(boosterName(id), resNumber({{kResPhone, 60},
+                                                             {101, 56},
+                                                             {102, 56},
+                                                             {103, 56},
+                                                             {105, 56},
+                                                             {106, 56},
+                                                             {107, 56},
+                                                             {108, 56},
+                                                             {109, 56},
+                                                             {110, 56},
+                                                             {111, 56},
+                                                             {kResTablet, 120}}));
     name->setAnchorPoint({1, 0});
     ui::put(background_, name, resPoint({480, 100}, {800, 150}));
 
