@@ -10,13 +10,13 @@ using enum BubbleColor;
 
 namespace {
 
-/// A body that falls straight down from a point of the screen.
-BodySprite* dropFrom(BoardStage& stage, engine::Point position) {
+/// A body that falls straight down from a point of the screen, at first slowly: one at no speed at all lies still.
+BodySprite* dropFrom(BoardStage& stage, engine::Point position, b2Vec2 velocity = {0, -1}) {
     Bubble* bubble = Bubble::createWithColorAndProps(Red);
     bubble->isDealClearNumber = true;
     bubble->setPosition(position);
     BodySprite* body = stage.board().falling.createBubblePhysicsSprite(*bubble);
-    body->getBody()->SetLinearVelocity({0, 0});
+    body->getBody()->SetLinearVelocity(velocity);
     return body;
 }
 
@@ -138,6 +138,16 @@ TEST(Barrels, AFurballRewardsEveryTouchAndABodyAtRestScoresAlone) {
     stage.settle();
     EXPECT_GT(body->getPositionY(), furball.y);
     EXPECT_EQ(stage.reports.score, body->userData.bubbleScore);
+}
+
+TEST(Barrels, ABodyTossedWithNoSpeedScoresAloneWhereItIs) {
+    BoardStage stage;
+    stage.start({"R"});
+    dropFrom(stage, {240, 300}, {0, 0});
+    // The frame looks at the bodies right after the drops have made them, before the world moves them.
+    stage.board().falling.update();
+    EXPECT_EQ(stage.reports.score, 5);
+    EXPECT_TRUE(stage.board().falling.empty());
 }
 
 } // namespace

@@ -80,8 +80,8 @@ void FallingBubbles::update() {
 void FallingBubbles::scoreBodies(Vector<BodySprite>& list, float barrelHeight) {
     for (BodySprite* body : list) {
         body->followBody();
-        // A body may be tossed with no speed at all, so only sleep tells that it has come to rest.
-        if (!body->getBody()->IsAwake()) {
+        // Asleep or tossed with no speed at all, a body lies still: it scores where it is, and no barrel.
+        if (body->getBody()->GetLinearVelocity() == b2Vec2_zero) {
             scoreWithoutBarrel(*body);
         } else if (body->getPositionY() < barrelHeight) {
             board_.barrels.doBubbleScoreAction(*body);
