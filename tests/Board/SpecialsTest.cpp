@@ -102,6 +102,16 @@ TEST(Specials, Clouds) {
     });
 }
 
+/// A ring in line 13 held by a column of stones, and a bubble in line 3 that nothing holds.
+BoardRows ringUnderALooseBubble(const char* line15 = nullptr) {
+    BoardRows rows;
+    for (int line = 1; line <= 11; ++line) rows.emplace_back(line % 2 == 0 ? " . . . . . #" : ". . . . . #");
+    rows[2] = "Y . . . . #";
+    rows.insert(rows.end(), {" . . . . # #", ". . . . # ) #", " . . . . # #"});
+    if (line15) rows.emplace_back(line15);
+    return rows;
+}
+
 TEST(Specials, RingsTurnWhatTheyCan) {
     check({
         {"clockwise", {"B Y G . . #", " P )"}, 16, {"B P Y . . #", " . ) G . . R"}},
@@ -118,6 +128,8 @@ TEST(Specials, RingsTurnWhatTheyCan) {
          18,
          {"B . # . # . . #", " . ) . ) . . . R", ". . Y"}},
         {"what the turn cuts off drops", {". . G . . #", " . )"}, 16, {". . . . . #", " . . . . . R"}, kWithFalls},
+        {"what a clear left hanging far above stays", ringUnderALooseBubble(), 152,
+         ringUnderALooseBubble(". . . . . R")},
     });
 }
 

@@ -54,6 +54,13 @@ void Clearing::dropLoose(Bubble& acting) {
     removeBubbleFromLayerBubbles(acting, true, loose, std::move(hanging));
 }
 
+void Clearing::dropLooseBelow(Bubble& bubble) {
+    BubbleSet loose{&bubble};
+    Vector<Bubble> hanging = findConnectBubbles(loose);
+    const bool isLoose = board_.grid.holds(bubble) && bubble.bubbleAction == BubbleAction::Drop;
+    removeBubbleFromLayerBubbles(bubble, isLoose, loose, std::move(hanging));
+}
+
 bool Clearing::hasLeft(const Bubble& bubble) const {
     // A Quimbs bubble bursts ahead of the blast that it is in, and still counts with it.
     if (!bubble.getParent()) return !bubble.isQuimbsBomb;

@@ -24,6 +24,9 @@ public:
 
     /// Drops whatever no longer hangs. It is no clear: the combo and the energy meter stay as they are.
     void dropLoose(Bubble& acting);
+    /// The same, with the test reaching no higher than it does for a clear of this bubble alone, which goes too if
+    /// nothing holds it. What hangs from nothing further up stays.
+    void dropLooseBelow(Bubble& bubble);
 
     // The two halves of dealComboTimes, which Combo::addComboTimes has to follow.
 

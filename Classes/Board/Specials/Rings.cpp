@@ -146,7 +146,7 @@ void Rings::fixAroundKeyBubbleDrop() {
 }
 
 void Rings::checkAroundActionEnd(Bubble& centre) {
-    board_.clearing.dropLoose(centre);
+    board_.clearing.dropLooseBelow(centre);
     board_.clouds.dealEndHaveNakedCoudBubble();
     aroundBubbleActionCallBack();
 }
