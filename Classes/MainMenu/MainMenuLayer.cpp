@@ -28,6 +28,8 @@ using namespace korvane;
 namespace {
 
 constexpr int kNewUserEndlessSeconds = 1800;
+/// The wait of a finger hint.
+constexpr int kFingerWaitTag = 1;
 
 /// Beginners get the pointing hand, and no banner.
 bool isBeginner() {
@@ -202,7 +204,11 @@ void MainMenuLayer::onBackKey() {
 }
 
 void MainMenuLayer::doFingerClickAction() {
-    runAction(after(2, [this] { waitFingerTimeCallBack(); }));
+    runAction(after(2, [this] { waitFingerTimeCallBack(); }), kFingerWaitTag);
+}
+
+void MainMenuLayer::cancelFingerClickAction() {
+    while (getActionByTag(kFingerWaitTag)) stopActionByTag(kFingerWaitTag);
 }
 
 void MainMenuLayer::waitFingerTimeCallBack() {

@@ -47,6 +47,8 @@ public:
     /// On the first levels, has the hand point at the next one in a moment.
     void doFingerClickAction();
     void stopFingerClickAction();
+    /// Calls off every hint that is still waiting to show the hand.
+    void cancelFingerClickAction();
     /// Players past the first levels see a banner.
     void showBannerIfDue();
     void checkRouletteStatus();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "BuildSettings.h"
@@ -74,6 +75,11 @@ protected:
         };
         visit(layer_);
         return found;
+    }
+    /// Whether the pointing hand stands by the level's button.
+    bool handShown(int level) const {
+        return std::ranges::any_of(button(level)->getChildren(),
+                                   [](const auto& part) { return dynamic_cast<const Armature*>(part.get()); });
     }
     KRLazyScrollLayer* scroller() const { return ui::openDialog<KRLazyScrollLayer>(*layer_->getMapLayer()); }
 
@@ -225,20 +231,14 @@ TEST_F(WorldMap, DialogsInFrontKeepTheMapStillAndTheLastLifeLeadsToTheWheel) {
     java.answer("isVideoAdAvailable", true);
     gameUser().setIsGiveNewUserBonus(false);
     arrive(Plain, 10);
-    const auto handShown = [this] {
-        for (const auto& part : button(10)->getChildren()) {
-            if (dynamic_cast<const Armature*>(part.get())) return true;
-        }
-        return false;
-    };
     wait(2.1f);
-    EXPECT_TRUE(handShown());
+    EXPECT_TRUE(handShown(10));
 
     layer_->getDialogs().showBuyCoinAlert("FromMap");
     wait(1);
     tap(placeOf(9));
     EXPECT_EQ(startDialogLevel(), 0);
-    EXPECT_FALSE(handShown());
+    EXPECT_FALSE(handShown(10));
     back();
     wait(2);
 
@@ -253,10 +253,10 @@ TEST_F(WorldMap, DialogsInFrontKeepTheMapStillAndTheLastLifeLeadsToTheWheel) {
     back();
     wait(4);
     EXPECT_TRUE(open<SettingAlert>());
-    EXPECT_FALSE(handShown());
+    EXPECT_FALSE(handShown(10));
     back();
     wait(4);
-    EXPECT_TRUE(handShown());
+    EXPECT_TRUE(handShown(10));
 
     // Closed with lives left, the lives shop leaves the map as it was; closed on the last life, it offers a spin.
     for (const int lives : {1, 0}) {
@@ -277,6 +277,19 @@ TEST_F(WorldMap, DialogsInFrontKeepTheMapStillAndTheLastLifeLeadsToTheWheel) {
         if (lives == 0) back(), wait(2);
         EXPECT_EQ(startDialogLevel(), 0) << lives;
     }
+}
+
+TEST_F(WorldMap, AHintDueWhenALevelOpensNeverShowsItsHandBehindTheDialog) {
+    arrive(Plain, 10);
+    layer_->getDialogs().showSettingAlert();
+    wait(2.5f);
+    // Closing the settings has the hint due in two seconds.
+    back();
+    wait(1);
+    tap(placeOf(9));
+    ASSERT_EQ(startDialogLevel(), 9);
+    wait(3);
+    EXPECT_FALSE(handShown(10));
 }
 
 TEST_F(WorldMap, TheNewPlayersUnlimitedLivesComeOnce) {

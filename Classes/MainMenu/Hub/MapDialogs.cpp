@@ -51,7 +51,9 @@ void MapDialogs::showKitDialog(KRAlertBase* dialog, KRAlertAnimation animation) 
 
 void MapDialogs::showBeginBubbleAlert(int level) {
     if (isOpen<KRAlertBase>() || isBlockingDialogOpen()) return;
+    // The hand would point from behind the dialog, also where a hint was already due.
     scene_.stopFingerClickAction();
+    scene_.cancelFingerClickAction();
     if (isOpen<BeginBubbleAlert>()) return;
     BeginBubbleAlert::createWithLevelAndDelegate(level, &reports_, FromType::Map)->showInNode(&scene_);
 }
