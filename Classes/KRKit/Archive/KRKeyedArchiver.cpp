@@ -16,10 +16,6 @@ namespace {
 
 constexpr const char* kCipherEntry = "kKRKeyedArchiverKey";
 
-std::string backupOf(const std::string& path) {
-    return path + ".bk";
-}
-
 void report(const char* operation, const char* failure) {
     KRUmengHelper::event("KRKeyedArchiverException", {{operation, failure}});
 }
@@ -34,30 +30,44 @@ Dictionary* failToUnarchive(const char* failure) {
     return nullptr;
 }
 
-/// The property list of an archive, from its backup if need be.
+/// The property list of an archive.
 const Dictionary* readEnvelope(const std::string& path) {
     if (const Dictionary* envelope = plist::readDictionary(path)) return envelope;
-    failToUnarchive("ReadToDictionaryError");
+    return failToUnarchive("ReadToDictionaryError");
+}
 
-    const std::string backup = backupOf(path);
-    if (const Dictionary* envelope = plist::readDictionary(backup)) {
-        KRKeyedArchiver::copyFileWithPosixWay(backup, path);
-        return envelope;
-    }
+/// The property list of an archive's backup, once the archive itself has failed.
+const Dictionary* readBackupEnvelope(const std::string& path) {
+    const std::string backup = KRKeyedArchiver::backupPathOf(path);
+    if (const Dictionary* envelope = plist::readDictionary(backup)) return envelope;
     if (FileSystem::shared().exists(backup)) failToUnarchive("BackupFileExistButFailed");
     return failToUnarchive("ReadBackupToDictionaryError");
 }
 
-Dictionary* readArchive(std::string_view key, const std::string& path) {
-    const Dictionary* envelope = readEnvelope(path);
-    if (!envelope) return nullptr;
+/// The property list of an archive, from its backup if need be.
+const Dictionary* readEnvelopeOrBackup(const std::string& path) {
+    if (const Dictionary* envelope = readEnvelope(path)) return envelope;
+    const Dictionary* envelope = readBackupEnvelope(path);
+    if (envelope) KRKeyedArchiver::copyFileWithPosixWay(KRKeyedArchiver::backupPathOf(path), path);
+    return envelope;
+}
 
-    const std::string& cipher = envelope->valueForKey(kCipherEntry)->str();
+Dictionary* openEnvelope(const Dictionary& envelope, std::string_view key) {
+    const std::string& cipher = envelope.valueForKey(kCipherEntry)->str();
     if (cipher.empty()) return failToUnarchive("ReadFromDictionaryError");
 
     const std::string json = KREncryptRC4::decrypt(cipher, key);
     const auto* root = dynamic_cast<Dictionary*>(KRJSON().objectWithString(json.c_str()));
     return root ? KRCoder::getDecodeDictionary(root) : failToUnarchive("DecodeJsonError");
+}
+
+Dictionary* unarchive(std::string_view key, const std::string& path, bool* ok,
+                      const Dictionary* (*envelopeOf)(const std::string&)) {
+    const bool exists = FileSystem::shared().exists(path);
+    const Dictionary* envelope = exists ? envelopeOf(path) : nullptr;
+    Dictionary* root = envelope ? openEnvelope(*envelope, key) : nullptr;
+    if (ok) *ok = root || !exists;
+    return root;
 }
 
 } // namespace
@@ -77,15 +87,25 @@ bool KRKeyedArchiver::archiveDictionarytoFile(const Dictionary* dictionary, std:
 
     Dictionary envelope;
     envelope.setString(kCipherEntry, KREncryptRC4::encrypt(json->str(), key));
-    if (!plist::write(envelope, backupOf(path))) return failToArchive("SaveToFileError");
-    return copyFileWithPosixWay(backupOf(path), path) || failToArchive("CopyToFileError");
+    if (!plist::write(envelope, backupPathOf(path))) return failToArchive("SaveToFileError");
+    return copyFileWithPosixWay(backupPathOf(path), path) || failToArchive("CopyToFileError");
 }
 
 Dictionary* KRKeyedArchiver::unarchiveFromFile(std::string_view key, const std::string& path, bool* ok) {
-    const bool exists = FileSystem::shared().exists(path);
-    Dictionary* root = exists ? readArchive(key, path) : nullptr;
-    if (ok) *ok = root || !exists;
-    return root;
+    return unarchive(key, path, ok, readEnvelopeOrBackup);
+}
+
+Dictionary* KRKeyedArchiver::unarchiveFileAlone(std::string_view key, const std::string& path, bool* ok) {
+    return unarchive(key, path, ok, readEnvelope);
+}
+
+Dictionary* KRKeyedArchiver::unarchiveBackupOf(std::string_view key, const std::string& path) {
+    const Dictionary* envelope = readBackupEnvelope(path);
+    return envelope ? openEnvelope(*envelope, key) : nullptr;
+}
+
+std::string KRKeyedArchiver::backupPathOf(const std::string& path) {
+    return path + ".bk";
 }
 
 bool KRKeyedArchiver::copyFileWithPosixWay(const std::string& source, const std::string& destination) {

@@ -19,6 +19,13 @@ public:
     /// The dictionary, with its records as KRCoders. Null with `ok` true means that there is no such file, and null
     /// with `ok` false that it could not be read. A file that is no property list is restored from its backup.
     static engine::Dictionary* unarchiveFromFile(std::string_view key, const std::string& path, bool* ok = nullptr);
+    /// As unarchiveFromFile, for a caller that chooses among the copies itself: the backup is neither read nor copied
+    /// over the file.
+    static engine::Dictionary* unarchiveFileAlone(std::string_view key, const std::string& path, bool* ok = nullptr);
+    /// The backup written beside `path`, read and reported as unarchiveFromFile does once `path` has failed; null when
+    /// it is missing or cannot be read.
+    static engine::Dictionary* unarchiveBackupOf(std::string_view key, const std::string& path);
+    static std::string backupPathOf(const std::string& path);
 
     /// Replaces the destination atomically.
     static bool copyFileWithPosixWay(const std::string& source, const std::string& destination);
