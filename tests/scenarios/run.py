@@ -11,13 +11,18 @@ A scenario is a script for tarnwick-drive (see its --help), in which these lines
     save PATH OPERATOR VALUE     Close the app and check its save: save gameUser.m_nCoin >= 200
     set PATH VALUE               Close the app and change its save, to set up the next start.
     log PATTERN | log-no PATTERN Close the app and search its analytics log for a regular expression.
+    damage FILE FAULT            Close the app and damage an archive of its folder: "plist" cuts it in half; "base64",
+                                 "cipher", "json" and "tag RECORD" (the record's "CodingClass") damage one byte.
+    kept FILE                    Close the app and check that FILE.damaged holds FILE as it was last damaged.
 
 A PATH is keys and list indexes joined by dots, and "length" counts a list. A VALUE is JSON; what is absent is null.
 Screenshots land in the working folder, which is tests/scenarios of the build.
 """
 
+import base64
 import json
 import operator
+import plistlib
 import re
 import subprocess
 import sys
@@ -50,6 +55,29 @@ def follow(value, keys):
     return value
 
 
+def damaged(key, data, fault):
+    """An archive with one fault: cut, or one byte wrong at one stage of its coding."""
+    if fault == ["plist"]:
+        return data[: len(data) // 2]
+    text = plistlib.loads(data)[archive.ENTRY]
+    cipher = base64.b64decode(text)
+    plain = archive.rc4(key, cipher)
+    match fault:
+        case ["base64"]:
+            text = "*" + text[1:]
+        case ["cipher"]:
+            text = base64.b64encode(bytes([cipher[0] ^ 0xFF]) + cipher[1:]).decode()
+        case ["json"]:
+            text = base64.b64encode(archive.rc4(key, plain[:-1])).decode()
+        case ["tag", record]:
+            root = json.loads(plain)
+            root[record]["CodingClass"] = "KRCodes"
+            text = base64.b64encode(archive.rc4(key, json.dumps(root).encode())).decode()
+        case _:
+            raise Failure("no such fault")
+    return plistlib.dumps({archive.ENTRY: text})
+
+
 class Scenario:
     def __init__(self, driver, key, folder):
         self.driver, self.key, self.folder = driver, key, folder
@@ -58,6 +86,8 @@ class Scenario:
         self.options = []
         # The driver's commands by line number; None while the app is closed.
         self.commands = None
+        # Each damaged file as the damage left it.
+        self.damaged = {}
 
     def take(self, number, line):
         match re.sub(r"(^|\s)#.*", "", line).split():
@@ -71,6 +101,10 @@ class Scenario:
                 self.change(path, json.loads(" ".join(value)))
             case ["log" | "log-no" as command, *pattern]:
                 self.search_log(r"\s".join(pattern), command == "log")
+            case ["damage", name, *fault]:
+                self.damage(name, fault)
+            case ["kept", name]:
+                self.check_kept(name)
             case _:
                 if self.commands is None:
                     self.start([])
@@ -115,6 +149,18 @@ class Scenario:
             raise Failure("the save has no such record")
         parent[int(last) if isinstance(parent, list) else last] = value
         archive.write(self.key, self.save, root)
+
+    def damage(self, name, fault):
+        self.close()
+        path = self.folder / name
+        self.damaged[name] = damaged(self.key.encode(), path.read_bytes(), fault)
+        path.write_bytes(self.damaged[name])
+
+    def check_kept(self, name):
+        self.close()
+        kept = self.folder / (name + ".damaged")
+        if not kept.exists() or kept.read_bytes() != self.damaged.get(name):
+            raise Failure("it is not kept as it was damaged")
 
     def search_log(self, pattern, wanted):
         self.close()

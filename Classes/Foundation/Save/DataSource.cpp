@@ -46,29 +46,43 @@ bool holdsEveryRecord(const Dictionary& saved) {
     return std::ranges::all_of(kRecordKeys, [&](const char* key) { return saved.get<KRCoder>(key) != nullptr; });
 }
 
-/// Null for a new player.
+/// Whether a copy of the save holds every record whole; one that is there and does not is kept aside.
+bool isWholeElseKeptAside(const Dictionary* saved, const std::string& path) {
+    if (saved && holdsEveryRecord(*saved)) return true;
+    if (FileSystem::shared().exists(path)) keepAside(path);
+    return false;
+}
+
+/// The newest copy that holds every record whole: the main file, the backup that each save writes before it, then the
+/// copy that the last good start made. Null for a new player.
 Dictionary* readSave() {
+    const std::string main = mainPath();
     bool ok = true;
-    if (auto* saved = KRKeyedArchiver::unarchiveFromFile(settings::kSaveKey, mainPath(), &ok)) {
-        // A record that did not come through starts new; the backup stays the last whole save.
-        if (holdsEveryRecord(*saved)) {
-            KRKeyedArchiver::copyFile(mainPath(), backupPath());
-        } else {
-            keepAside(mainPath());
-        }
+    Dictionary* saved = KRKeyedArchiver::unarchiveFileAlone(settings::kSaveKey, main, &ok);
+    // Deleting the main file is how a player starts over.
+    if (!saved && ok) return nullptr;
+    if (isWholeElseKeptAside(saved, main)) {
+        KRKeyedArchiver::copyFile(main, backupPath());
         return saved;
     }
-    // Deleting the main file is how a player starts over.
-    if (ok) return nullptr;
-    keepAside(mainPath());
 
-    auto* backup = KRKeyedArchiver::unarchiveFromFile(settings::kSaveKey, backupPath(), &ok);
-    if (!ok) {
-        reportUnreadable("LoadBackupUserDataError");
-        keepAside(backupPath());
+    const std::string written = KRKeyedArchiver::backupPathOf(main);
+    Dictionary* lastSaved = KRKeyedArchiver::unarchiveBackupOf(settings::kSaveKey, main);
+    if (isWholeElseKeptAside(lastSaved, written)) {
+        // Mended as an archive mends itself from its backup, the main file is a whole save for the start's copy.
+        KRKeyedArchiver::copyFileWithPosixWay(written, main);
+        KRKeyedArchiver::copyFile(main, backupPath());
+        return lastSaved;
     }
-    if (!backup) reportUnreadable("LoadUserDataError");
-    return backup;
+
+    Dictionary* lastStart = KRKeyedArchiver::unarchiveFromFile(settings::kSaveKey, backupPath(), &ok);
+    if (!ok) reportUnreadable("LoadBackupUserDataError");
+    if (isWholeElseKeptAside(lastStart, backupPath())) return lastStart;
+
+    // Without a whole copy, the records of the newest one that reads are better than none.
+    Dictionary* partial = saved ? saved : lastSaved ? lastSaved : lastStart;
+    if (!partial) reportUnreadable("LoadUserDataError");
+    return partial;
 }
 
 } // namespace

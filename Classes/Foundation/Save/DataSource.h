@@ -15,7 +15,7 @@ public:
     /// Does nothing before the save was loaded.
     static void saveDataSource();
 
-    /// Loads the main file; when that is unreadable, the copy made at the last good start; else starts a new player.
+    /// Loads the newest copy of the save that holds every record whole; a new player only when none does.
     DataSource();
 
     void save() const;
