@@ -51,6 +51,14 @@ void SavedRecord::Fields::code(const char* key, std::string& text) {
     if (const auto* stored = reader->decodeStringForKey(key)) text = stored->str();
 }
 
+void SavedRecord::Fields::code(const char* key, std::optional<std::string>& text) {
+    if (writer) {
+        if (text) code(key, *text);
+        return;
+    }
+    if (const auto* stored = reader->decodeStringForKey(key)) text = stored->str();
+}
+
 double SavedRecord::Fields::readNumber(const char* key, double current, double lowest, double highest) const {
     const double stored = reader->decodeDoubleForKey(key, current);
     return stored >= lowest && stored <= highest ? stored : current;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "KRKit/Archive/KRCoding.h"
@@ -33,6 +34,8 @@ protected:
         void code(const char* key, float& seconds);
         void code(const char* key, double& seconds, double lowest = 0);
         void code(const char* key, std::string& text);
+        /// Left out of the file while it is unset.
+        void code(const char* key, std::optional<std::string>& text);
 
         template <class Code>
         requires std::is_enum_v<Code>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Foundation/Save/SavedRecord.h"
 
 /// What the store said about one purchase.
@@ -9,7 +11,8 @@ public:
 
     const std::string& getTransactionId() const { return transactionId_; }
     void setTransactionId(std::string value) { transactionId_ = std::move(value); }
-    const std::string& getReceiptData() const { return receiptData_; }
+    /// Nothing sets it, and a receipt that was never set is left out of the save.
+    const std::optional<std::string>& getReceiptData() const { return receiptData_; }
     void setReceiptData(std::string value) { receiptData_ = std::move(value); }
 
 private:
@@ -19,5 +22,5 @@ private:
     }
 
     std::string transactionId_;
-    std::string receiptData_;
+    std::optional<std::string> receiptData_;
 };

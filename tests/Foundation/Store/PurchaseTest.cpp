@@ -6,6 +6,7 @@
 #include "Foundation/Store/IAPCallback.h"
 #include "Foundation/Store/IAPHelper.h"
 #include "Foundation/Store/IAPInfo.h"
+#include "KRKit/Archive/KRCoder.h"
 #include "engine/core/NotificationCenter.h"
 #include "tests/Foundation/ClockAtNoon.h"
 #include "tests/support/FakeJava.h"
@@ -113,6 +114,24 @@ TEST_F(PurchaseTest, OnePriceRequestRunsAtATime) {
     IAPCallback::updateAllLocalizedPriceFailed(nullptr);
     store.requestAllLocalizedPrice();
     EXPECT_EQ(java.takeCalls().size(), 1u);
+}
+
+TEST(IAPPurchasedInfo, LeavesOutTheReceiptThatNothingSetsAndReadsOneThatWasSaved) {
+    auto* info = IAPPurchasedInfo::create();
+    info->setTransactionId("t1");
+    const auto* saved = KRCoder::getObjectDictionary(info)->get<Dictionary>("CodingValue");
+    ASSERT_TRUE(saved);
+    EXPECT_THAT(saved->keys(), ElementsAre("transactionId"));
+
+    auto* older = Dictionary::create();
+    older->setString("receiptData", "");
+    older->setString("transactionId", "t2");
+    auto* read = IAPPurchasedInfo::create();
+    read->initWithCoder(KRCoder::create(older));
+    EXPECT_EQ(read->getTransactionId(), "t2");
+    EXPECT_EQ(read->getReceiptData(), "");
+    EXPECT_THAT(KRCoder::getObjectDictionary(read)->get<Dictionary>("CodingValue")->keys(),
+                ElementsAre("receiptData", "transactionId"));
 }
 
 TEST(IAPProduct, ShowsAndReportsItsPrice) {
