@@ -3,8 +3,10 @@
 
 #include "Dialogs/Rewards/DailyBonusLayer.h"
 #include "Dialogs/Rewards/RouletteAlert.h"
+#include "Dialogs/Rewards/VideoGiftLayer.h"
 #include "Dialogs/TopBar/LifeClock.h"
 #include "Foundation/Save/LocalTime.h"
+#include "GameUtil/ScreenArt.h"
 #include "KRKit/Ads/KRVideoAdHelper.h"
 #include "KRKit/Archive/KRKeyedArchiver.h"
 #include "engine/core/NotificationCenter.h"
@@ -72,6 +74,22 @@ TEST(SpinMotion, StopsInTheDrawnSectorAtAnyFrameRate) {
             const float atTheTop = 360 - std::fmod(motion.getRotation(), 360.0f);
             EXPECT_EQ(static_cast<int>(atTheTop / SpinMotion::kSectorAngle), sector) << framesPerSecond << " " << start;
         }
+    }
+}
+
+TEST_F(Rewards, TheGiftBoxClaimsInEnglishInEveryLanguageButTheTwoChinese) {
+    using enum korvane::KRLanguageType;
+    const std::pair<korvane::KRLanguageType, const char*> cases[] = {
+        {English, "en"}, {Russian, "en"}, {Arabic, "en"}, {Chinese, "zh"}, {TraditionalChinese, "tzh"}};
+    // The wheel's scene loads the buttons.
+    ScreenArt art;
+    art.addSheet("AlertLayer/AlertButton.plist");
+    for (const auto& [language, caption] : cases) {
+        korvane::KRLanguageHelper::setCurrentLanguage(language);
+        VideoGiftLayer* box = stage.add(VideoGiftLayer::create(BoostType::Color));
+        stage.wait(1.5f);
+        EXPECT_TRUE(find("VideoGiftLayer/claim_on_" + std::string(caption) + ".png")) << caption;
+        box->removeFromParent();
     }
 }
 

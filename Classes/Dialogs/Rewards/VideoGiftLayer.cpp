@@ -34,8 +34,9 @@ void didPlayBonusGift(Armature& box) {
     box.play("RouletteGiftLight");
 }
 
+/// The box's sheet has the caption in English and the two Chinese only.
 std::string claimCaption(const std::string& state) {
-    return localized("VideoGiftLayer/claim_" + state + "_{}.png");
+    return localized("VideoGiftLayer/claim_" + state + (ui::isChinese() ? "_{}.png" : "_en.png"));
 }
 
 } // namespace
