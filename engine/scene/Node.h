@@ -87,10 +87,10 @@ public:
     virtual void setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
     Color3 getColor() const { return color_; }
     virtual void setColor(Color3 tint) { color_ = tint; }
-    /// Whether opacity, or tint, also reaches the children.
-    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+    /// Whether opacity, or tint, also reaches the children. Drawing follows what was set, whatever a node answers.
+    virtual bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
     void setCascadeOpacityEnabled(bool cascade) { cascadeOpacity_ = cascade; }
-    bool isCascadeColorEnabled() const { return cascadeColor_; }
+    virtual bool isCascadeColorEnabled() const { return cascadeColor_; }
     void setCascadeColorEnabled(bool cascade) { cascadeColor_ = cascade; }
     /// What to draw with: the node's own value and that which cascades down to it.
     std::uint8_t getDisplayedOpacity() const;

@@ -58,7 +58,7 @@ void KRLabelBMFont::setFntFile(const std::string& fontFile) {
     if (laidOutText_.empty())
         updateLabel();
     else
-        createFontChars();
+        createFontChars(alignment_);
     reportMissingGlyphs();
 }
 
@@ -72,7 +72,7 @@ void KRLabelBMFont::setString(std::string_view text, bool update) {
         updateLabel();
     } else {
         laidOutText_ = toCharacters(text);
-        createFontChars();
+        createFontChars(alignment_);
     }
     reportMissingGlyphs();
 }
@@ -94,7 +94,7 @@ void KRLabelBMFont::setLineBreakWithoutSpace(bool breakAnywhere) {
 
 void KRLabelBMFont::setLineKerning(float kerning) {
     lineKerning_ = kerning;
-    createFontChars();
+    createFontChars(KRTextAlignment::Left);
 }
 
 void KRLabelBMFont::setScale(float scale) {
@@ -125,13 +125,13 @@ void KRLabelBMFont::updateLabel() {
         const float pixels = width_ * View::shared().getContentScale() / getScaleX();
         laidOutText_ = wrapText(*font_, laidOutText_, pixels, breakAnywhere_);
     }
-    createFontChars();
+    createFontChars(alignment_);
 }
 
-void KRLabelBMFont::createFontChars() {
+void KRLabelBMFont::createFontChars(KRTextAlignment alignment) {
     if (!font_) return;
     const float pixelsPerPoint = View::shared().getContentScale();
-    const KRTextLayout layout = layOutText(*font_, laidOutText_, alignment_, lineKerning_);
+    const KRTextLayout layout = layOutText(*font_, laidOutText_, alignment, lineKerning_);
     hideLetters();
     for (const auto& [index, glyph, center] : layout.letters) {
         Rect rect = glyph->rect / pixelsPerPoint;

@@ -32,7 +32,8 @@ public:
     /// In points; 0 or less for no wrapping.
     void setWidth(float width);
     void setLineBreakWithoutSpace(bool breakAnywhere);
-    /// In pixels of the font; a positive one draws the lines closer together.
+    /// In pixels of the font; a positive one draws the lines closer together. Only the glyphs are placed again, so the
+    /// lines stay at the left until the next layout aligns them.
     void setLineKerning(float kerning);
     float getLineKerning() const { return lineKerning_; }
 
@@ -50,10 +51,13 @@ public:
     void setScaleX(float scale) override;
     void setScaleY(float scale) override;
     void setAnchorPoint(engine::Point anchor) override;
+    /// Both answer false; tint and opacity still reach the glyphs, as the setters decided.
+    bool isCascadeOpacityEnabled() const override { return false; }
+    bool isCascadeColorEnabled() const override { return false; }
 
 private:
     bool loadFont(const std::string& fontFile);
-    void createFontChars();
+    void createFontChars(KRTextAlignment alignment);
     void reportMissingGlyphs() const;
 
     std::string fontFile_;

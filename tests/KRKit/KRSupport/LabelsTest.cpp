@@ -91,12 +91,33 @@ TEST_F(Labels, FontLabelsKernAlignAndWrapInPoints) {
     EXPECT_EQ(letterPlaces(label), places);
 
     label->setLineKerning(20);
-    EXPECT_EQ(letterPlaces(label).back(), Point(7, 20));
+    EXPECT_EQ(letterPlaces(label).back(), Point(2.5, 20));
     label->setScale(0.5f);
     EXPECT_EQ(label->getContentSize().height, 20);
 
     KRLanguageHelper::setCurrentLanguage(KRLanguageType::Russian);
     EXPECT_EQ(KRLabelBMFont::create("яяяя", "font.fnt", 15)->getContentSize(), Size(15, 40));
+}
+
+TEST_F(Labels, ALineKerningLeavesTheLinesAtTheLeftUntilTheNextLayout) {
+    KRLabelBMFont* label =
+        KRLabelBMFont::create("aaaa\na", "font.fnt", KRLabelBMFont::kNoWrapping, KRTextAlignment::Center);
+    EXPECT_EQ(letterPlaces(label).back(), Point(20, 20));
+    label->setLineKerning(10);
+    EXPECT_EQ(letterPlaces(label).back(), Point(5, 30));
+    label->updateLabel();
+    EXPECT_EQ(letterPlaces(label).back(), Point(20, 30));
+}
+
+TEST_F(Labels, FontLabelsTintTheirGlyphsButSayTheyDoNotCascade) {
+    KRLabelBMFont* label = KRLabelBMFont::create("ab", "font.fnt");
+    label->setOpacity(100);
+    label->setColor({200, 100, 0});
+    const Node* glyph = label->getLettersNode()->getChildByTag(1);
+    EXPECT_EQ(glyph->getDisplayedOpacity(), 100);
+    EXPECT_EQ(glyph->getDisplayedColor(), (Color3{200, 100, 0}));
+    EXPECT_FALSE(label->isCascadeOpacityEnabled());
+    EXPECT_FALSE(label->isCascadeColorEnabled());
 }
 
 TEST_F(Labels, AFontMayBeMissingAbsentOrChanged) {
