@@ -129,7 +129,7 @@ TEST_F(Tutorial, EveryPageHasATextInEveryLanguageThatNeedsNoWrapping) {
     }
 }
 
-TEST_F(Tutorial, TheSpeechAndTheSpacingOfItsLinesSuitTheLanguage) {
+TEST_F(Tutorial, TheSpeechAndTheSizeAndSpacingOfItsTextSuitTheLanguage) {
     using enum KRLanguageType;
     constexpr const char* kSmall = "HelpAlertLayer/dialog_bg_leftup_zh.png";
     constexpr const char* kRoomy = "HelpAlertLayer/dialog_bg_leftup_en.png";
@@ -138,13 +138,15 @@ TEST_F(Tutorial, TheSpeechAndTheSpacingOfItsLinesSuitTheLanguage) {
         KRLanguageType language;
         const char* speech;
         float kerning;
+        float scale = 1;
     } cases[] = {
-        {16, Russian, kSmall, 12},     {16, English, kRoomy, 0},     {21, Russian, kRoomy, 12},
-        {21, Chinese, kSmall, 0},      {236, Spanish, kSmall, 12},   {236, French, kRoomy, 14},
-        {131, Arabic, kRoomy, 0},      {131, Italian, kSmall, 14},   {296, Portuguese, kSmall, 10},
-        {61, Russian, nullptr, 20},    {61, Spanish, nullptr, 20},   {71, Spanish, nullptr, 12},
-        {11, Portuguese, nullptr, 15}, {10, Portuguese, nullptr, 7}, {5, Portuguese, nullptr, 10},
-        {61, Arabic, nullptr, 0},
+        {16, Russian, kSmall, 12},          {16, English, kRoomy, 0},          {21, Russian, kRoomy, 12},
+        {21, Chinese, kSmall, 0},           {236, Spanish, kSmall, 12},        {236, French, kRoomy, 14},
+        {131, Arabic, kRoomy, 0},           {131, Italian, kSmall, 14},        {296, Portuguese, kSmall, 10},
+        {61, Russian, nullptr, 20},         {61, Spanish, nullptr, 20},        {71, Spanish, nullptr, 12},
+        {11, Portuguese, nullptr, 15},      {10, Portuguese, nullptr, 7},      {5, Portuguese, nullptr, 10},
+        {61, Arabic, nullptr, 0, 0.9f},     {266, English, nullptr, 0, 0.92f}, {266, Russian, nullptr, 12},
+        {176, Russian, nullptr, 12, 0.95f}, {176, English, nullptr, 0},
     };
     enter(kLevelWithoutPage);
     for (const auto& each : cases) {
@@ -157,9 +159,8 @@ TEST_F(Tutorial, TheSpeechAndTheSpacingOfItsLinesSuitTheLanguage) {
         }
         const Node* text = find(page()->getDescriptionString());
         ASSERT_TRUE(text);
-        if (each.language == Arabic) {
-            EXPECT_EQ(text->getScale(), each.step == 61 ? 0.9f : 1.0f);
-        } else {
+        EXPECT_EQ(text->getScale(), each.scale);
+        if (each.language != Arabic) {
             EXPECT_EQ(dynamic_cast<const KRLabelBMFont&>(*text).getLineKerning(), resNumber(each.kerning, 0));
         }
         stage.step();

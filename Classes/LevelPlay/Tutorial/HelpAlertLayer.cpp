@@ -143,6 +143,10 @@ Node* HelpAlertLayer::createContentLabel() {
     return label_;
 }
 
+void HelpAlertLayer::scaleTextIn(KRLanguageType language, float scale) {
+    if (label_ && KRLanguageHelper::getCurrentLanguage() == language) label_->setScale(scale);
+}
+
 Node* HelpAlertLayer::createContentTTF() const {
     Node* label = ui::arabicLabel(getDescriptionString(), resNumber(44, 84), ui::kInkColor, TextAlignment::Right);
     // The longest of the Arabic texts.

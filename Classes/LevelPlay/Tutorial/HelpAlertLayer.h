@@ -96,6 +96,8 @@ private:
     /// Between the lines of the text, by language.
     float lineKerning() const;
     engine::Node* createContentLabel();
+    /// For a page whose text runs long in one language.
+    void scaleTextIn(korvane::KRLanguageType language, float scale);
     engine::Node* createContentTTF() const;
     void doShowContentLabelAction();
     void didShowText() { isTyping_ = false; }

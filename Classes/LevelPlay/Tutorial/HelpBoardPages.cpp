@@ -110,6 +110,7 @@ void HelpAlertLayer::createStepQuimbsBubbleLayer() {
 
 void HelpAlertLayer::createStepAddLessBubbleLayer() {
     createStepBoardLayer({{78}}, below(52, 77));
+    scaleTextIn(KRLanguageType::Russian, 0.95f);
 }
 
 void HelpAlertLayer::createStepCopyBubbleLayer() {
@@ -130,6 +131,7 @@ void HelpAlertLayer::createStepBlackHoleLayer() {
 
 void HelpAlertLayer::createStepGiftBubbleLayer() {
     createStepBoardLayer({{68}}, below(52, 77));
+    scaleTextIn(KRLanguageType::English, 0.92f);
 }
 
 void HelpAlertLayer::createStepDoubleBubbleLayer() {
