@@ -58,7 +58,7 @@ void KRLabelBMFont::setFntFile(const std::string& fontFile) {
     if (laidOutText_.empty())
         updateLabel();
     else
-        createFontChars(alignment_);
+        createFontChars(KRTextAlignment::Left);
     reportMissingGlyphs();
 }
 
@@ -72,7 +72,7 @@ void KRLabelBMFont::setString(std::string_view text, bool update) {
         updateLabel();
     } else {
         laidOutText_ = toCharacters(text);
-        createFontChars(alignment_);
+        createFontChars(KRTextAlignment::Left);
     }
     reportMissingGlyphs();
 }

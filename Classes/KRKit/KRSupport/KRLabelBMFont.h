@@ -25,7 +25,8 @@ public:
     bool initWithString(std::string_view text, const std::string& fontFile, float width, KRTextAlignment alignment,
                         engine::Point imageOffset);
 
-    /// Without `update` the text is shown as it is, unwrapped, until the next layout brings back getString().
+    /// Without `update` the text is shown as it is, unwrapped and at the left, until the next layout brings back
+    /// getString().
     void setString(std::string_view text, bool update = true);
     void setCString(std::string_view text) { setString(text); }
     void setAlignment(KRTextAlignment alignment);
@@ -38,7 +39,8 @@ public:
     float getLineKerning() const { return lineKerning_; }
 
     const std::string& getFntFile() const { return fontFile_; }
-    /// Keeps the line breaks. A font that cannot be loaded changes nothing.
+    /// Keeps the line breaks, and places the lines at the left as a new line kerning does. A font that cannot be
+    /// loaded changes nothing.
     void setFntFile(const std::string& fontFile);
     const engine::BitmapFont* getConfiguration() const { return font_.get(); }
     /// Empties the cache of font descriptions.

@@ -109,6 +109,20 @@ TEST_F(Labels, ALineKerningLeavesTheLinesAtTheLeftUntilTheNextLayout) {
     EXPECT_EQ(letterPlaces(label).back(), Point(20, 30));
 }
 
+TEST_F(Labels, ANewFontOrAnUnlaidTextAlsoLeavesTheLinesAtTheLeft) {
+    const std::function<void(KRLabelBMFont*)> placings[] = {
+        [](KRLabelBMFont* label) { label->setFntFile("other.fnt"); },
+        [](KRLabelBMFont* label) { label->setString("aaaa\na", false); }};
+    for (const auto& placeAgain : placings) {
+        KRLabelBMFont* label =
+            KRLabelBMFont::create("aaaa\na", "font.fnt", KRLabelBMFont::kNoWrapping, KRTextAlignment::Center);
+        placeAgain(label);
+        EXPECT_EQ(letterPlaces(label).back(), Point(5, 20));
+        label->updateLabel();
+        EXPECT_EQ(letterPlaces(label).back(), Point(20, 20));
+    }
+}
+
 TEST_F(Labels, FontLabelsTintTheirGlyphsButSayTheyDoNotCascade) {
     KRLabelBMFont* label = KRLabelBMFont::create("ab", "font.fnt");
     label->setOpacity(100);
