@@ -11,6 +11,7 @@ shift
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(json plist save featured)
 
+scripts/install-packages.sh --fuzz
 scripts/build.sh fuzz fuzzers
 bin=build/fuzz/tests
 corpus=build/fuzz/corpus

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs the packages of packages.txt that are missing; with --ci, also those that only CI needs.
+# Installs the packages of packages.txt that are missing; with --fuzz, also those of scripts/fuzz.sh, and with --ci
+# every one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-last='/^\[ci\]/,$d'
-[ "${1:-}" = --ci ] && last='/^\[ci\]/d'
-wanted=$(sed -e "$last" -e '/^#/d' -e '/^$/d' packages.txt)
+case "${1:-}" in
+--ci) beyond='' ;;
+--fuzz) beyond='/^\[ci\]/,$d' ;;
+*) beyond='/^\[fuzz\]/,$d' ;;
+esac
+wanted=$(sed -e "$beyond" -e '/^\[/d' -e '/^#/d' -e '/^$/d' packages.txt)
 
 if ! command -v dpkg-query >/dev/null; then
     echo "This is not a Debian system: install the equivalents of packages.txt yourself." >&2
