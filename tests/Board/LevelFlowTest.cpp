@@ -181,6 +181,21 @@ TEST(Page, KeepsTheLowestRowJustAboveTheShooter) {
     expectLift(2);
 }
 
+TEST(Page, ALandingThatSetsSomethingOffLiftsItsNewRowToo) {
+    // Red lands below the bottom line next to a light bomb, whose sweep leaves it hanging from the chained stone.
+    BoardStage stage;
+    BoardRows rows(7, "# # # # # # # # # # #");
+    rows.push_back(" # # # # #:22 L # # # #");
+    stage.start(rows);
+    const BubblePage& page = stage.board().page;
+    ASSERT_EQ(page.getMoveStep(), 0);
+
+    stage.play(Red, 89);
+    EXPECT_EQ(stage.rows().back(), ". . . . . R");
+    EXPECT_EQ(page.getMoveStep(), 1);
+    EXPECT_GE(page.toScreen(page.centreOf(89)).y, stage.board().metrics.bottomLine);
+}
+
 TEST(Page, ATouchCutsTheIntroShort) {
     BoardStage stage;
     stage.open(BoardStage::makeLevel(BoardRows(30, "R")));

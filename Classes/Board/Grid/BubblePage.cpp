@@ -117,6 +117,8 @@ void BubblePage::checkBubbleDownPosition() {
     LevelFlow& flow = board_.flow;
     if (flow.getPropsActionNumber() != 0) return;
     if (moveStep_ > neededSteps()) return lowerBy(moveStep_ - neededSteps());
+    // A landing may add a row below the bottom line whatever it sets off, and the guide line does not reach so low.
+    if (moveStep_ < neededSteps()) liftBy(neededSteps() - moveStep_);
 
     isPageMovePosition_ = false;
     if (!flow.isGameOverPending()) return;

@@ -32,7 +32,8 @@ public:
     /// False when there is no lift to cut short.
     bool cutIntroShort();
 
-    /// Lowers the page as far as the rows that are left allow, and carries on with a finished board.
+    /// Lowers the page as far as the rows that are left allow, or lifts it to keep the lowest row above the bottom
+    /// line, and carries on with a finished board.
     void checkBubbleDownPosition();
     /// Lifts the page by a row when this cell is alone in the lowest row, and below the bottom line.
     void checkBubbleUpPosition(int index);
