@@ -34,8 +34,10 @@ void Board::update(float dt) {
 }
 
 bool Board::isBusy() const {
-    return page.getIsPageMovePosition() || flyers.isUnderWay() || quimbs.getQuimbsBombNumber() != 0 ||
-           rings.getIsAroundNow() || shotCountBubbles.getIsDoingAddLessChange() || paint.getIsPaintChanged();
+    // A shot is predicted on the board as it stands, so nothing may be about to move or clear a bubble.
+    return page.isShifting() || flow.getPropsActionNumber() != 0 || flyers.isUnderWay() ||
+           quimbs.getQuimbsBombNumber() != 0 || rings.getIsAroundNow() || shotCountBubbles.getIsDoingAddLessChange() ||
+           paint.getIsPaintChanged();
 }
 
 void Board::runLater(float seconds, std::function<void()> callback) {

@@ -118,6 +118,45 @@ TEST(Aim, OnlyAReleaseAboveTheShooterShootsAndACancelCountsAsOne) {
 
 } // namespace
 
+TEST(Aim, TakesNoShotWhileThePageMovesOrABlastIsDue) {
+    BoardRows tall(10, "# # # # # # # # # #");
+    tall.push_back(". . . . R R");
+    const struct {
+        const char* rule;
+        BoardRows rows;
+        BubbleColor color;
+        int cell;
+    } cases[] = {
+        {"the page goes up", tall, Blue, 120},
+        {"the page comes down", tall, Red, 111},
+        // A match bursts the shot, and with it goes what kept the shooter waiting.
+        {"a bomb is about to go off", {"R R * # # #"}, Red, 12},
+        {"a light bomb is about to sweep", {"R R L #:22"}, Red, 12},
+    };
+    BoardStage stage;
+    for (const auto& [rule, rows, color, cell] : cases) {
+        SCOPED_TRACE(rule);
+        stage.start(rows);
+        stage.load(color);
+        stage.shootAt(cell);
+        stage.waitForLanding();
+        const Board& board = stage.board();
+        int readyFrames = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            const bool isUnderWay = board.page.isMoving() || board.flow.getPropsActionNumber() != 0;
+            const bool isReady =
+                board.shooter.getIsReady() && !board.shooter.isShotLocked() && !board.shot.getMovingBubble();
+            if (isUnderWay && isReady) {
+                ++readyFrames;
+                EXPECT_FALSE(board.aim.canAim()) << "frame " << frame;
+            }
+            stage.step();
+        }
+        EXPECT_GT(readyFrames, 0) << "the shooter should be ready before then";
+        stage.settle();
+    }
+}
+
 TEST(Aim, GuideDotsHideAboveTheStopAndStartAgainAtTheFoot) {
     BoardStage stage;
     stage.start({"#"});

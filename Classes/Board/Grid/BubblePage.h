@@ -43,6 +43,8 @@ public:
     /// Only while it is being lowered.
     bool getIsPageMovePosition() const { return isPageMovePosition_; }
     bool isMoving() const { return bubblePageLayer_->getActionCount() > 0; }
+    /// Moving either way after a shot. The intro is left out, so that a touch can cut it short.
+    bool isShifting() const { return isMoving() && !isMovingSteps_; }
     /// By how many rows it is lifted.
     int getMoveStep() const { return moveStep_; }
 
