@@ -86,6 +86,18 @@ TEST(Landing, OnAnOccupiedCellReplacesAllButAChain) {
     }
 }
 
+TEST(Landing, AShotWithNothingToHangFromDrops) {
+    BoardStage stage;
+    stage.start({"B . . . . R"});
+    stage.load(Yellow);
+    stage.shootAt(16);
+    stage.step();
+    // Cleared in flight, as by a blast that was due at the release.
+    stage.board().clearing.clearAlone(*stage.board().grid.at(5));
+    stage.settle();
+    EXPECT_EQ(stage.rows(), BoardRows{"B"});
+}
+
 TEST(Combo, RaisesThePointsAndBringsFurballsThatAMissSendsAway) {
     BoardStage stage;
     stage.start({"R R # R R # R R # # #"});

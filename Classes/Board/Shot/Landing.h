@@ -27,6 +27,8 @@ private:
     void clearAfterPassing();
     /// Whether anything was cleared.
     bool clearLoneShot(bool hasPassed);
+    /// Whether the shot had nothing to hang from, and drops.
+    bool dropIfLoose();
     void showNoMatch();
 
     void landSpecially();

@@ -16,8 +16,9 @@ void Landing::landPlainly() {
 
     bool hasCleared = clearTouchedPickUps() || hasPassed;
     if (hasPassed) clearAfterPassing();
+    const bool hasDropped = dropIfLoose();
     board_.page.checkBubbleDownPosition();
-    hasCleared |= clearLoneShot(hasPassed);
+    if (!hasDropped) hasCleared |= clearLoneShot(hasPassed);
     if (!hasCleared && touchesCloud_) {
         board_.clearing.dealComboTimes(shot_, {}, true);
         hasCleared = true;
@@ -34,7 +35,7 @@ void Landing::landPlainly() {
 
     if (touchesWood_ || !touchesCloud_) playEffect(touchesWood_ ? Sfx::WoodExplode : Sfx::NoClearBubble);
     if (shot_.bubbleAction == BubbleAction::Resting) showNoMatch();
-    if (!touchesCloud_) board_.page.checkBubbleUpPosition(index_);
+    if (!touchesCloud_ && !hasDropped) board_.page.checkBubbleUpPosition(index_);
     board_.shot.doBubbleAddAction(shot_);
 }
 
@@ -62,6 +63,17 @@ void Landing::clearAfterPassing() {
     board_.clearing.removeBubbleFromLayerBubbles(shot_, shot_.isClear, cleared, hanging);
     board_.combo.addComboTimes(false);
     shot_.isPassedThrough = false;
+}
+
+bool Landing::dropIfLoose() {
+    // The bubble that the shot was aimed at may have gone while it flew.
+    const bool isLoose =
+        board_.grid.holds(shot_) && shot_.index > rules::kLongRowEnd && board_.grid.neighboursOf(shot_.index).empty();
+    if (!isLoose) return false;
+    shot_.bubbleState = BubbleState::Leaving;
+    shot_.bubbleAction = BubbleAction::Drop;
+    board_.clearing.removeBubbleFromLayerBubbles(shot_, true, {&shot_}, {});
+    return true;
 }
 
 bool Landing::clearLoneShot(bool hasPassed) {
