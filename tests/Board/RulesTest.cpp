@@ -7,6 +7,7 @@
 #include "Board/Rules/ConnectivityTester.h"
 #include "Board/Rules/Flight.h"
 #include "Board/Rules/LandingCell.h"
+#include "Board/Rules/Prediction.h"
 #include "Board/Rules/Scoring.h"
 #include "tests/Board/BoardStage.h"
 
@@ -145,6 +146,40 @@ TEST(Flight, BouncesOnceExactlyOnAWallAndAlwaysFindsTheTopRow) {
     // Far past the row, no centre is within reach; cell 0 is nearer than cell 1, but taken.
     Flight past{{view.centreOnPage(0).x + 10, 790}, 0};
     EXPECT_EQ(stepFlight(past, shot = {}, view, kFrameTime, {}), 1);
+}
+
+TEST(Flight, APredictedShotStopsAtABubbleThatTheGuideLineDidNotSee) {
+    // Seven lines of stone with a way up through cells 69, 58 and 47, and a red bubble below the bottom line in 89.
+    BoardRows rows(7, "# # # # # # # # # # #");
+    rows[4] = "# # # # # . # # # # #";
+    rows[5] = " # # # # . . # # # #";
+    rows[6] = "# # # # # . . # # # #";
+    rows.insert(rows.end(), {" . . . . #:22", ". . . . . R"});
+    constexpr float kAngle = 3;
+    const struct {
+        const char* rule;
+        int arrival;
+    } cases[] = {{"too low for the line", -1}, {"come since", 2}};
+
+    BoardStage stage;
+    for (const auto& [rule, arrival] : cases) {
+        SCOPED_TRACE(rule);
+        stage.open(BoardStage::makeLevel(rows));
+        Board& board = stage.board();
+        if (arrival >= 0) board.grid.remove(*board.grid.at(89));
+        const BoardView view{board.grid, board.metrics};
+        const Prediction prediction = checkWhetherPointTouchBubble(view, kAngle, false);
+        ASSERT_EQ(prediction.guideBubbleIndex, 47);
+
+        Flight flight{view.toPage(view.metrics.pivot), kAngle, prediction.guideBubbleIndex, sightOf(view, kAngle)};
+        BubbleModel shot;
+        std::optional<int> landing;
+        for (int frame = 0; frame < 60 && !landing; ++frame) {
+            if (frame == arrival) board.grid.add(*Bubble::createWithColorAndProps(BubbleColor::Blue), 89);
+            landing = stepFlight(flight, shot, view, kFrameTime, {});
+        }
+        EXPECT_THAT(landing, testing::Optional(testing::AnyOf(99, 100))) << "not through 89";
+    }
 }
 
 TEST(ColorBands, ADrawnColourGivesWayToTheOthers) {

@@ -138,6 +138,23 @@ int findTop(const FlightLine& line, const BoardView& view) {
     return best;
 }
 
+/// Whether a bubble that the guide line did not see lies in the way, ahead of the shot and not beyond its cell: one
+/// that has come since, or one lower than the line looks.
+bool meetsUnseen(const Flight& flight, const FlightLine& line, const BoardView& view) {
+    const Sight& sight = *flight.sight;
+    const float reach = view.metrics.collisionDistance;
+    const float cellHeight = view.centreOnPage(flight.guideBubbleIndex).y;
+    for (const BubbleModel* bubble : view.grid.getModels()) {
+        const int cell = bubble->index;
+        const Vec2 centre = view.centreOnPage(cell);
+        if (centre.y > cellHeight || centre.y < flight.position.y - reach) continue;
+        const bool isSeen =
+            cell < std::ssize(sight.bubbles) && sight.bubbles[cell] == bubble && centre.y >= sight.lowest;
+        if (!isSeen && std::abs(line.distanceTo(centre)) <= reach) return true;
+    }
+    return false;
+}
+
 /// Whether the shot is near enough to its target cell to take it.
 bool findPosition(const Flight& flight, const BubbleModel& shot, const BoardView& view) {
     return shot.toBeTouchIndex >= 0 &&
@@ -159,6 +176,10 @@ std::optional<int> stepFlight(Flight& flight, BubbleModel& shot, const BoardView
 
     const int bounces = rebound(flight, metrics);
     const FlightLine line(flight.position, flight.direction);
+    if (flight.guideBubbleIndex != kNoCell && flight.sight && meetsUnseen(flight, line, view)) {
+        flight.guideBubbleIndex = kNoCell;
+        shot.toBeTouchIndex = kNoCell;
+    }
     if (flight.guideBubbleIndex != kNoCell) {
         shot.toBeTouchIndex = flight.guideBubbleIndex;
     } else if (bounces <= kMaxBouncesSearched) {

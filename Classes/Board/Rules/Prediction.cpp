@@ -75,6 +75,18 @@ bool isReached(const BoardView& view, float angle, int cell) {
 
 } // namespace
 
+Sight sightOf(const BoardView& view, float angle) {
+    const BoardMetrics& metrics = view.metrics;
+    Sight sight;
+    for (int cell = 0; cell <= view.grid.getIndexOfLastBubble(); ++cell) {
+        sight.bubbles.push_back(view.grid.at(cell));
+    }
+    // The first dot meets what lies within the snap distance of it.
+    const auto firstDot = static_cast<float>(metrics.firstProbe * metrics.dotSpacing * std::cos(radians(angle)));
+    sight.lowest = view.toPage({0, metrics.pivot.y + firstDot - metrics.snapDistance}).y;
+    return sight;
+}
+
 Prediction checkWhetherPointTouchBubble(const BoardView& view, float angle, bool isLongLine) {
     const BoardMetrics& metrics = view.metrics;
     const std::vector<Candidate> candidates = findCandidates(view, angle);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Board/Rules/BoardView.h"
+#include "Board/Rules/Flight.h"
 
 namespace rules {
 
@@ -16,6 +17,9 @@ struct Prediction {
     /// The height on screen at which the line ends; none when it runs its full length.
     std::optional<float> stopHeight;
 };
+
+/// What the guide line sees of the board for this aim.
+Sight sightOf(const BoardView& view, float angle);
 
 /// Follows the dots of the guide line from the pivot, over at most one bounce. `angle` is in degrees from straight up,
 /// clockwise. The short line gives up early; the long one looks as far as its dots go.

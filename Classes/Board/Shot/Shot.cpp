@@ -37,10 +37,12 @@ void Shot::fire(float angle, const rules::Prediction& prediction) {
 }
 
 void Shot::launch(Bubble& bubble, float angle, const rules::Prediction& prediction) {
-    flight_ = {board_.view().toPage(board_.metrics.pivot), angle};
+    const rules::BoardView view = board_.view();
+    flight_ = {view.toPage(board_.metrics.pivot), angle};
     // Fire burns through what the guide line stops at, and any shot through a hollow bubble.
     if (!bubble.has(BubbleProps::Fire) && prediction.hitBubbleColor != BubbleColor::Hollow) {
         flight_.guideBubbleIndex = prediction.guideBubbleIndex;
+        flight_.sight = rules::sightOf(view, angle);
         bubble.magicalTouchIndex = prediction.hitBubbleIndex;
     }
     bubble.bubbleState = BubbleState::Flying;
