@@ -80,7 +80,13 @@ void drawWithEngine(benchmark::State& state) {
     std::string error;
     const auto window = Window::open({"", {kWidth, kHeight}, true}, &error);
     if (!window) return state.SkipWithError(error.c_str());
-    View::shared().setFrameSize({kWidth, kHeight});
+    // A game that ran before in this process has fitted its own design size, which would draw the frame larger and
+    // leave most of it off the screen.
+    View& view = View::shared();
+    view.setFrameSize({kWidth, kHeight});
+    view.setSurfaceSize({});
+    view.setDesignSize({kWidth, kHeight});
+    view.setContentScale(1);
 
     Scene* scene = make<Scene>();
     addSprite(scene, Texture::createWithImage(backgroundPicture()), {});
