@@ -2,9 +2,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/files/FileSystem.h"
+#include "tests/support/ProcessPerTest.h"
 #include "tests/support/TestFolders.h"
 
 namespace test {
@@ -33,7 +37,12 @@ std::string sourceFolder() {
 } // namespace test
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
     testing::InitGoogleTest(&argc, argv);
+    // gtest leaves what it does not take, such as --help, and no test reads it: such a run stays as gtest makes it.
+    if (argc == 1) {
+        if (const std::optional<int> status = test::runEachTestInItsOwnProcess(arguments)) return *status;
+    }
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::FileSystem::shared().setPackageRoot(test::packageFolder());
