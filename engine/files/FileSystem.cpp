@@ -101,6 +101,12 @@ bool FileSystem::isFolder(const std::string& path) const {
     return hasType(path, S_IFDIR);
 }
 
+PathKind FileSystem::kindAt(const std::string& path) const {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return errno == ENOENT ? PathKind::Nothing : PathKind::Other;
+    return (status.st_mode & S_IFMT) == S_IFREG ? PathKind::File : PathKind::Other;
+}
+
 std::optional<std::string> FileSystem::read(std::string_view name) const {
     return readStart(name, std::string::npos);
 }
@@ -141,6 +147,11 @@ bool FileSystem::write(const std::string& path, std::string_view bytes) const {
 bool FileSystem::remove(const std::string& path) const {
     if (allows(FileStep::Remove, path) && (::unlink(path.c_str()) == 0 || errno == ENOENT)) return true;
     return failed("remove", path);
+}
+
+bool FileSystem::rename(const std::string& from, const std::string& to) const {
+    if (allows(FileStep::Rename, to) && ::rename(from.c_str(), to.c_str()) == 0) return true;
+    return failed(("move " + from + " to").c_str(), to);
 }
 
 bool FileSystem::makeFolder(const std::string& path) const {

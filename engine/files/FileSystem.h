@@ -12,6 +12,9 @@ namespace engine {
 /// The steps of which reading and changing files is made.
 enum class FileStep { Read, Create, Write, Sync, Rename, Remove, MakeFolder };
 
+/// What stands at a path, a link not followed. A path that cannot even be looked at is Other: something may be there.
+enum class PathKind { Nothing, File, Other };
+
 /// Finds the package's files by name, and is the one place where files are read and changed.
 /// Set the paths at start-up; after that any thread may read and write.
 class FileSystem {
@@ -39,6 +42,7 @@ public:
     /// Whether a name or an absolute path is a file.
     bool exists(std::string_view name) const;
     bool isFolder(const std::string& path) const;
+    PathKind kindAt(const std::string& path) const;
 
     /// The whole file. Nothing when it is missing (quietly), or unreadable or too large (with a log line).
     std::optional<std::string> read(std::string_view name) const;
@@ -49,6 +53,9 @@ public:
     bool write(const std::string& path, std::string_view bytes) const;
     /// True when the file is gone afterwards.
     bool remove(const std::string& path) const;
+    /// Moves a file or a folder within its file system, replacing a file at `to`; needs no space and no reading.
+    /// The seam is asked with `to`, as a write asks with the file that it replaces. Logs a failure.
+    bool rename(const std::string& from, const std::string& to) const;
     /// Creates the folder and those above it; true when it exists afterwards.
     bool makeFolder(const std::string& path) const;
 

@@ -74,6 +74,31 @@ TEST(FileSystem, AFailedWriteLeavesTheOldFileAndNothingElse) {
     }
 }
 
+TEST(FileSystem, RenamesThroughTheSeamAndTellsWhatStandsAtAPath) {
+    FileSystem& files = FileSystem::shared();
+    const std::string root = test::dataFolder();
+    ASSERT_TRUE(files.write(root + "save", "new") && files.write(root + "kept", "old") &&
+                files.makeFolder(root + "f/g"));
+    std::filesystem::create_symlink(root + "nothing", root + "link");
+    EXPECT_EQ(files.kindAt(root + "save"), PathKind::File);
+    EXPECT_EQ(files.kindAt(root + "f"), PathKind::Other);
+    EXPECT_EQ(files.kindAt(root + "link"), PathKind::Other);
+    EXPECT_EQ(files.kindAt(root + "nothing"), PathKind::Nothing);
+
+    files.setFaultInjector([](FileStep step, const std::string&) { return step != FileStep::Rename; });
+    EXPECT_FALSE(files.rename(root + "save", root + "kept"));
+    EXPECT_EQ(files.read(root + "save"), "new");
+    EXPECT_EQ(files.read(root + "kept"), "old");
+
+    files.setFaultInjector({});
+    EXPECT_TRUE(files.rename(root + "save", root + "kept"));
+    EXPECT_EQ(files.kindAt(root + "save"), PathKind::Nothing);
+    EXPECT_EQ(files.read(root + "kept"), "new");
+    EXPECT_TRUE(files.rename(root + "f", root + "h"));
+    EXPECT_TRUE(files.isFolder(root + "h/g"));
+    EXPECT_FALSE(files.rename(root + "h", root + "kept"));
+}
+
 TEST(FileSystem, TriesSearchPathsInOrderThenTheRoot) {
     FileSystem& files = FileSystem::shared();
     const std::string root = test::dataFolder();
