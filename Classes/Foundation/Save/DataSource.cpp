@@ -29,57 +29,113 @@ void reportUnreadable(const char* what) {
     KRUmengHelper::event("KRKeyedArchiverException", {{"ReadUserDataException", what}});
 }
 
-/// The next save writes over a file that could not be read, and the next good start over its backup; a copy
-/// beside them keeps the progress for whoever can mend or decipher it (another build's key, say).
-void keepAside(const std::string& path) {
-    const std::string kept = path + ".damaged";
-    if (KRKeyedArchiver::copyFileWithPosixWay(path, kept)) {
-        log("The save %s could not be read whole; it is kept as %s", path.c_str(), kept.c_str());
-    } else {
-        log("The save %s could not be read whole, nor kept aside", path.c_str());
-    }
+bool isThere(const std::string& path) {
+    return FileSystem::shared().kindAt(path) != PathKind::Nothing;
+}
+
+std::string keptPathOf(const std::string& path) {
+    return path + ".damaged";
 }
 
 constexpr const char* kRecordKeys[] = {"appInfo", "appSetting", "gameUser", "iapInfo"};
 
-bool holdsEveryRecord(const Dictionary& saved) {
-    return std::ranges::all_of(kRecordKeys, [&](const char* key) { return saved.get<KRCoder>(key) != nullptr; });
+bool holdsEveryRecord(const Dictionary* saved) {
+    return saved &&
+           std::ranges::all_of(kRecordKeys, [&](const char* key) { return saved->get<KRCoder>(key) != nullptr; });
 }
 
-/// Whether a copy of the save holds every record whole; one that is there and does not is kept aside.
-bool isWholeElseKeptAside(const Dictionary* saved, const std::string& path) {
-    if (saved && holdsEveryRecord(*saved)) return true;
-    if (FileSystem::shared().exists(path)) keepAside(path);
+/// One start's look at the three copies of the save, newest first: the main file, the ".bk" that each save writes
+/// before it, and the copy that the last good start made. The start goes on from the first that holds every record
+/// whole, and sets aside each one before it that is there.
+class SaveCopies {
+public:
+    /// Null for a new player.
+    Dictionary* read();
+    /// False when a damaged main file or ".bk" is still in its place: every save writes both.
+    bool maySave() const { return maySave_; }
+
+private:
+    void removeStaleDrafts() const;
+    Dictionary* readMain() const;
+    bool setAside(const std::string& path) const;
+    Dictionary* lastStartOrPartial(Dictionary* saved, Dictionary* lastSaved) const;
+
+    const std::string main_ = mainPath();
+    const std::string written_ = KRKeyedArchiver::backupPathOf(main_);
+    const std::string lastStart_ = backupPath();
+    bool maySave_ = true;
+};
+
+Dictionary* SaveCopies::read() {
+    removeStaleDrafts();
+    // Whatever is left of a save is recovered; starting over is removing the whole data folder.
+    if (!isThere(main_) && !isThere(written_) && !isThere(lastStart_)) return nullptr;
+
+    Dictionary* saved = readMain();
+    if (holdsEveryRecord(saved)) {
+        KRKeyedArchiver::copyFile(main_, lastStart_);
+        return saved;
+    }
+    maySave_ = setAside(main_);
+
+    Dictionary* lastSaved = KRKeyedArchiver::unarchiveBackupOf(settings::kSaveKey, main_);
+    const bool goesOnFromLastSave = holdsEveryRecord(lastSaved);
+    if (goesOnFromLastSave) {
+        // Mended as an archive mends itself from its backup. The start's copy comes from the ".bk", which was read
+        // whole, since the mend may fail.
+        if (maySave_) KRKeyedArchiver::copyFileWithPosixWay(written_, main_);
+        KRKeyedArchiver::copyFile(written_, lastStart_);
+    } else {
+        maySave_ = setAside(written_) && maySave_;
+    }
+    if (!maySave_) log("Nothing of this run is saved, since a save writes over %s and its .bk", main_.c_str());
+    return goesOnFromLastSave ? lastSaved : lastStartOrPartial(saved, lastSaved);
+}
+
+/// Writes draft "<path>.tmp" beside their file, ours and the Java half's copy alike. A second instance is refused
+/// before the save loads, so a draft found now was left by a write that was cut short. Only plain files are ours.
+void SaveCopies::removeStaleDrafts() const {
+    for (const std::string& copy : {main_, written_, lastStart_}) {
+        for (const std::string& draft : {copy + ".tmp", keptPathOf(copy) + ".tmp"}) {
+            if (FileSystem::shared().kindAt(draft) == PathKind::File && FileSystem::shared().remove(draft)) {
+                log("Removed %s, which a write that was cut short left", draft.c_str());
+            }
+        }
+    }
+}
+
+Dictionary* SaveCopies::readMain() const {
+    // A folder in the main file's place holds no save; it is damage like a file that cannot be read.
+    if (!FileSystem::shared().exists(main_)) return nullptr;
+    return KRKeyedArchiver::unarchiveFileAlone(settings::kSaveKey, main_);
+}
+
+/// True when nothing is left at the path. A copy that is there but cannot be used is renamed over the one that an
+/// earlier start kept, which needs neither space nor reading it. Where even that fails, nothing of this start writes
+/// over it, so that its bytes stay for whoever can mend or decipher them (another build's key, say).
+bool SaveCopies::setAside(const std::string& path) const {
+    if (!isThere(path)) return true;
+    const std::string kept = keptPathOf(path);
+    // A folder is not renamed over a file; it replaces a file kept before, as the newest damage always does.
+    if (FileSystem::shared().isFolder(path) && FileSystem::shared().kindAt(kept) == PathKind::File) {
+        FileSystem::shared().remove(kept);
+    }
+    if (FileSystem::shared().rename(path, kept)) {
+        log("The save %s could not be read whole; it is kept as %s", path.c_str(), kept.c_str());
+        return true;
+    }
+    log("The save %s could not be read whole, nor set aside; this run writes nothing over it", path.c_str());
     return false;
 }
 
-/// The newest copy that holds every record whole: the main file, the backup that each save writes before it, then the
-/// copy that the last good start made. Null for a new player.
-Dictionary* readSave() {
-    const std::string main = mainPath();
-    bool ok = true;
-    Dictionary* saved = KRKeyedArchiver::unarchiveFileAlone(settings::kSaveKey, main, &ok);
-    // Deleting the main file is how a player starts over.
-    if (!saved && ok) return nullptr;
-    if (isWholeElseKeptAside(saved, main)) {
-        KRKeyedArchiver::copyFile(main, backupPath());
-        return saved;
-    }
+/// After the main file and its ".bk": the copy of the last good start, else the records of the newest copy that
+/// reads at all, which are better than none.
+Dictionary* SaveCopies::lastStartOrPartial(Dictionary* saved, Dictionary* lastSaved) const {
+    Dictionary* lastStart = KRKeyedArchiver::unarchiveFromFile(settings::kSaveKey, lastStart_);
+    if (!lastStart && isThere(lastStart_)) reportUnreadable("LoadBackupUserDataError");
+    if (holdsEveryRecord(lastStart)) return lastStart;
+    setAside(lastStart_);
 
-    const std::string written = KRKeyedArchiver::backupPathOf(main);
-    Dictionary* lastSaved = KRKeyedArchiver::unarchiveBackupOf(settings::kSaveKey, main);
-    if (isWholeElseKeptAside(lastSaved, written)) {
-        // Mended as an archive mends itself from its backup, the main file is a whole save for the start's copy.
-        KRKeyedArchiver::copyFileWithPosixWay(written, main);
-        KRKeyedArchiver::copyFile(main, backupPath());
-        return lastSaved;
-    }
-
-    Dictionary* lastStart = KRKeyedArchiver::unarchiveFromFile(settings::kSaveKey, backupPath(), &ok);
-    if (!ok) reportUnreadable("LoadBackupUserDataError");
-    if (isWholeElseKeptAside(lastStart, backupPath())) return lastStart;
-
-    // Without a whole copy, the records of the newest one that reads are better than none.
     Dictionary* partial = saved ? saved : lastSaved ? lastSaved : lastStart;
     if (!partial) reportUnreadable("LoadUserDataError");
     return partial;
@@ -101,15 +157,18 @@ DataSource::DataSource()
       appSetting_(makeOwned<AppSetting>()),
       gameUser_(makeOwned<GameUser>()),
       iapInfo_(makeOwned<IAPInfo>()) {
-    if (const Dictionary* saved = readSave()) {
+    SaveCopies copies;
+    if (const Dictionary* saved = copies.read()) {
         for (const auto& [key, record] : recordsByKey()) {
             if (const auto* coder = saved->get<KRCoder>(key)) record->initWithCoder(coder);
         }
     }
+    maySave_ = copies.maySave();
     appInfo_->updateVersion();
 }
 
 void DataSource::save() const {
+    if (!maySave_) return;
     auto* records = Dictionary::create();
     for (const auto& [key, record] : recordsByKey()) records->set(key, record);
     KRKeyedArchiver::archiveDictionarytoFile(records, settings::kSaveKey, mainPath());

@@ -15,7 +15,7 @@ public:
     /// Does nothing before the save was loaded.
     static void saveDataSource();
 
-    /// Loads the newest copy of the save that holds every record whole; a new player only when none does.
+    /// Loads the newest copy of the save that holds every record whole; a new player only when no copy reads.
     DataSource();
 
     void save() const;
@@ -32,6 +32,8 @@ private:
     engine::RefPtr<AppSetting> appSetting_;
     engine::RefPtr<GameUser> gameUser_;
     engine::RefPtr<IAPInfo> iapInfo_;
+    /// False for a run that found a damaged copy that it could not set aside, and leaves it as it is.
+    bool maySave_ = true;
 };
 
 // The shared store's records.

@@ -176,6 +176,41 @@ TEST_F(DataSourceTest, ASaveThatCannotBeReadIsKeptAsideBeforeTheNewPlayerSaves) 
     EXPECT_THAT(log.lines, Contains(HasSubstr("userdata.bin.damaged")));
 }
 
+TEST_F(DataSourceTest, ADamagedMainFileThatCannotBeSetAsideIsWrittenOverByNothingThatStartDoes) {
+    saveCoins(1000);
+    ASSERT_TRUE(FileSystem::shared().write(path(), "<plist><dict><key>kKRKe"));
+    const auto damaged = FileSystem::shared().read(path());
+    const auto lastSaved = FileSystem::shared().read(path("userdata.bin.bk"));
+    FileSystem::shared().setFaultInjector(
+        [](FileStep step, const std::string& file) { return step != FileStep::Rename || !file.ends_with(".damaged"); });
+    java.takeCalls();
+    saveCoins(2000);
+    EXPECT_EQ(FileSystem::shared().read(path()), damaged);
+    EXPECT_EQ(FileSystem::shared().read(path("userdata.bin.bk")), lastSaved);
+    EXPECT_THAT(java.takeCalls(),
+                Contains("keyedArchiverCopyFile(" + path("userdata.bin.bk") + ", " + path("userdatabk.bin") + ")"));
+    EXPECT_THAT(log.lines, Contains(HasSubstr("nor set aside")));
+
+    FileSystem::shared().setFaultInjector({});
+    EXPECT_EQ(loadedCoins(), 1000);
+    EXPECT_EQ(FileSystem::shared().read(path("userdata.bin.damaged")), damaged);
+}
+
+TEST_F(DataSourceTest, AStartRemovesTheDraftsOfTheSaveThatAKillLeft) {
+    saveCoins(1000);
+    const std::vector<std::string> drafts = {"userdata.bin.tmp", "userdata.bin.bk.tmp", "userdatabk.bin.tmp",
+                                             "userdata.bin.damaged.tmp", "userdatabk.bin.damaged.tmp"};
+    for (const std::string& draft : drafts) ASSERT_TRUE(FileSystem::shared().write(path(draft.c_str()), "cut"));
+    // Not a file of the save, and not a plain file.
+    ASSERT_TRUE(FileSystem::shared().write(path("kradkitdata.bin.tmp"), "cut"));
+    ASSERT_TRUE(FileSystem::shared().makeFolder(path("userdata.bin.bk.damaged.tmp")));
+
+    EXPECT_EQ(loadedCoins(), 1000);
+    for (const std::string& draft : drafts) EXPECT_FALSE(std::filesystem::exists(path(draft.c_str()))) << draft;
+    EXPECT_TRUE(std::filesystem::exists(path("kradkitdata.bin.tmp")));
+    EXPECT_TRUE(std::filesystem::is_directory(path("userdata.bin.bk.damaged.tmp")));
+}
+
 TEST_F(DataSourceTest, MistypedAndAbsurdValuesLoadAsDefaults) {
     for (const std::string bad :
          {"\"many\"", "null", "[1]", "{\"a\": 1}", "-99999999999999", "99999999999999", "1e300"}) {
