@@ -13,7 +13,16 @@ A scenario is a script for tarnwick-drive (see its --help), in which these lines
     log PATTERN | log-no PATTERN Close the app and search its analytics log for a regular expression.
     damage FILE FAULT            Close the app and damage an archive of its folder: "plist" cuts it in half; "base64",
                                  "cipher", "json" and "tag RECORD" (the record's "CodingClass") damage one byte.
-    kept FILE                    Close the app and check that FILE.damaged holds FILE as it was last damaged.
+    folder FILE                  Close the app and put a folder with a file in it in FILE's place.
+    unreadable FILE              Close the app and make FILE unreadable to the game. When this runs as root, the game
+                                 runs as the user nobody from then on, and the data folder is given to that user.
+    obstruct FILE                Close the app and put a folder in the way of FILE.tmp, the draft that a write of FILE
+                                 goes through, so that every write of FILE fails.
+    remove FILE                  Close the app and remove FILE, or a folder and all it holds.
+    kept FILE                    Close the app and check that FILE.damaged holds FILE as it was last damaged, made
+                                 unreadable or replaced by a folder.
+    quiet                        Close the app and check that its last start kept nothing aside and sent no archive
+                                 event.
 
 A PATH is keys and list indexes joined by dots, and "length" counts a list. A VALUE is JSON; what is absent is null.
 Screenshots land in the working folder, which is tests/scenarios of the build.
@@ -22,8 +31,11 @@ Screenshots land in the working folder, which is tests/scenarios of the build.
 import base64
 import json
 import operator
+import os
 import plistlib
+import pwd
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -36,6 +48,8 @@ import archive
 OPERATORS = {"==": operator.eq, "!=": operator.ne, "<": operator.lt, "<=": operator.le, ">": operator.gt,
              ">=": operator.ge}
 DRAWING_COMMANDS = ("shot", "lose-context", "expect-draw-calls", "monkey")
+# Only a user other than root is refused a file by its permissions.
+GAME_USER = pwd.getpwnam("nobody") if os.geteuid() == 0 else None
 
 
 class Failure(Exception):
@@ -78,9 +92,41 @@ def damaged(key, data, fault):
     return plistlib.dumps({archive.ENTRY: text})
 
 
+def contents(path):
+    """A file's bytes, or a folder's names and what they hold; None for nothing."""
+    if path.is_dir() and not path.is_symlink():
+        return {child.name: contents(child) for child in path.iterdir()}
+    if not path.exists():
+        return None
+    if not os.access(path, os.R_OK):
+        path.chmod(0o600)
+    return path.read_bytes()
+
+
+def as_game_user(command):
+    return ["setpriv", f"--reuid={GAME_USER.pw_uid}", f"--regid={GAME_USER.pw_gid}", "--clear-groups", *command]
+
+
+def reachable_driver(driver, copies):
+    """The driver, or else a copy of its build in `copies`, as the game's user can run it; and what its run needs."""
+    root = Path(driver).resolve().parent.parent
+    test = 'test -x "$1" && test -r "$2/lib/libtarnwick.so" && test -r "$2/share/tarnwick/shell.jar" && test -x "$3"'
+    package = root / "share" / "tarnwick" / "package"
+    if subprocess.run(as_game_user(["sh", "-c", test, "-", driver, root, package])).returncode == 0:
+        return driver, {}
+    (copies / "bin").mkdir(parents=True)
+    shutil.copy2(driver, copies / "bin")
+    for folder in ("lib", "share"):
+        shutil.copytree(root / folder, copies / folder)
+    # The copy's run path still names the build's library, which the game's user cannot reach.
+    return str(copies / "bin" / Path(driver).name), {"LD_LIBRARY_PATH": str(copies / "lib")}
+
+
 class Scenario:
     def __init__(self, driver, key, folder):
         self.driver, self.key, self.folder = driver, key, folder
+        self.as_game_user = False
+        self.environment = {}
         self.save = folder / "userdata.bin"
         self.now = None
         self.options = []
@@ -88,6 +134,8 @@ class Scenario:
         self.commands = None
         # Each damaged file as the damage left it.
         self.damaged = {}
+        # What the last start found: the kept copies with their identities, and the length of the analytics log.
+        self.before_start = None
 
     def take(self, number, line):
         match re.sub(r"(^|\s)#.*", "", line).split():
@@ -103,8 +151,19 @@ class Scenario:
                 self.search_log(r"\s".join(pattern), command == "log")
             case ["damage", name, *fault]:
                 self.damage(name, fault)
+            case ["folder", name]:
+                self.put_folder(name)
+            case ["unreadable", name]:
+                self.make_unreadable(name)
+            case ["obstruct", name]:
+                self.close()
+                (self.folder / (name + ".tmp")).mkdir()
+            case ["remove", name]:
+                self.remove(name)
             case ["kept", name]:
                 self.check_kept(name)
+            case ["quiet"]:
+                self.check_quiet()
             case _:
                 if self.commands is None:
                     self.start([])
@@ -127,7 +186,13 @@ class Scenario:
         lines = [self.commands.get(number, "") for number in range(1, max(self.commands, default=0) + 1)]
         draws = any(line.split()[0] in DRAWING_COMMANDS for line in self.commands.values())
         command = [self.driver, "--data", self.folder, "--check-jni", *self.options, *([] if draws else ["--no-draw"]), "-"]
-        run = subprocess.run(command, input="\n".join([*lines, "time"]), stdout=subprocess.PIPE, encoding="utf-8")
+        if self.as_game_user:
+            for path in [self.folder, *self.folder.rglob("*")]:
+                os.chown(path, GAME_USER.pw_uid, GAME_USER.pw_gid, follow_symlinks=False)
+            command = as_game_user(command)
+        self.before_start = self.kept_copies(), self.log_length()
+        run = subprocess.run(command, input="\n".join([*lines, "time"]), stdout=subprocess.PIPE, encoding="utf-8",
+                             env={**os.environ, **self.environment})
         print(run.stdout, end="", flush=True)
         if run.returncode != 0:
             sys.exit(f"The driver ended with status {run.returncode}.")
@@ -156,11 +221,50 @@ class Scenario:
         self.damaged[name] = damaged(self.key.encode(), path.read_bytes(), fault)
         path.write_bytes(self.damaged[name])
 
+    def put_folder(self, name):
+        self.remove(name)
+        (self.folder / name).mkdir()
+        (self.folder / name / "note").write_text(name)
+        self.damaged[name] = contents(self.folder / name)
+
+    def make_unreadable(self, name):
+        self.close()
+        path = self.folder / name
+        self.damaged[name] = path.read_bytes()
+        path.chmod(0)
+        if GAME_USER and not self.as_game_user:
+            self.as_game_user = True
+            self.folder.parent.chmod(0o755)
+            self.driver, self.environment = reachable_driver(self.driver, self.folder.parent / "build")
+
+    def remove(self, name):
+        self.close()
+        path = self.folder / name
+        shutil.rmtree(path) if path.is_dir() and not path.is_symlink() else path.unlink(missing_ok=True)
+
     def check_kept(self, name):
         self.close()
-        kept = self.folder / (name + ".damaged")
-        if not kept.exists() or kept.read_bytes() != self.damaged.get(name):
+        if contents(self.folder / (name + ".damaged")) != self.damaged.get(name):
             raise Failure("it is not kept as it was damaged")
+
+    def kept_copies(self):
+        return {path.name: (path.lstat().st_ino, path.lstat().st_mtime_ns) for path in self.folder.glob("*.damaged")}
+
+    def log_length(self):
+        log = self.folder / "analytics.log"
+        return log.stat().st_size if log.exists() else 0
+
+    def check_quiet(self):
+        self.close()
+        if self.before_start is None:
+            raise Failure("the app has not run yet")
+        kept, length = self.before_start
+        if self.kept_copies() != kept:
+            raise Failure("the start kept a copy aside")
+        with open(self.folder / "analytics.log", "rb") as log:
+            log.seek(length)
+            if b"KRKeyedArchiverException" in log.read():
+                raise Failure("the start sent an archive event")
 
     def search_log(self, pattern, wanted):
         self.close()
@@ -169,8 +273,10 @@ class Scenario:
 
 
 def main(driver, key_file, script):
-    with tempfile.TemporaryDirectory(prefix="tarnwick-scenario-") as folder:
-        scenario = Scenario(driver, Path(key_file).read_text("utf-8"), Path(folder))
+    with tempfile.TemporaryDirectory(prefix="tarnwick-scenario-") as root:
+        folder = Path(root) / "data"
+        folder.mkdir()
+        scenario = Scenario(driver, Path(key_file).read_text("utf-8"), folder)
         for number, line in enumerate(Path(script).read_text("utf-8").splitlines(), 1):
             try:
                 scenario.take(number, line)
