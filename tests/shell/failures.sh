@@ -32,10 +32,14 @@ fails 'already running' flock "$work/data/lock" "$driver" --data "$work/data" --
 fails 'portrait' "$game" --size 800x600
 fails 'Cannot open a window' env -u SDL_VIDEODRIVER DISPLAY= WAYLAND_DISPLAY=none "$game" --data "$work/data"
 
-mkdir "$work/bin"
+# A program loads the library beside it, never the one of the folder that it was built in.
+mkdir "$work/bin" "$work/lib"
 cp "$driver" "$work/bin/"
+fails 'libtarnwick.so: cannot open' "$work/bin/$(basename "$driver")" --data "$work/data" /dev/null
+
+ln -s "$(dirname "$driver")/../lib/libtarnwick.so" "$work/lib/"
 fails 'is missing' "$work/bin/$(basename "$driver")" --data "$work/data" /dev/null
 
-mkdir -p "$work/lib" "$work/share/tarnwick/package"
-touch "$work/lib/libtarnwick.so" "$work/share/tarnwick/shell.jar"
+mkdir -p "$work/share/tarnwick/package"
+touch "$work/share/tarnwick/shell.jar"
 fails 'package/Icon.png is missing' "$work/bin/$(basename "$driver")" --data "$work/data" /dev/null
