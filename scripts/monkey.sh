@@ -12,7 +12,9 @@ first=${2:-1}
 count=${3:-1}
 jobs=${4:-1}
 
-scripts/build.sh sanitize tarnwick-drive
+# The sanitizers' build plays the package that the release build bakes, through a link of its own.
+scripts/build.sh release baked_package game_config
+scripts/build.sh sanitize baked_package tarnwick-drive
 build=build/sanitize
 out=$build/monkey
 mkdir -p "$out"
