@@ -108,25 +108,24 @@ def as_game_user(command):
 
 
 def reachable_driver(driver, copies):
-    """The driver, or else a copy of its build in `copies`, as the game's user can run it; and what its run needs."""
+    """The driver, or else a copy of its build in `copies`, which finds its library beside it, as the game's user can
+    run it."""
     root = Path(driver).resolve().parent.parent
     test = 'test -x "$1" && test -r "$2/lib/libtarnwick.so" && test -r "$2/share/tarnwick/shell.jar" && test -x "$3"'
     package = root / "share" / "tarnwick" / "package"
     if subprocess.run(as_game_user(["sh", "-c", test, "-", driver, root, package])).returncode == 0:
-        return driver, {}
+        return driver
     (copies / "bin").mkdir(parents=True)
     shutil.copy2(driver, copies / "bin")
     for folder in ("lib", "share"):
         shutil.copytree(root / folder, copies / folder)
-    # The copy's run path still names the build's library, which the game's user cannot reach.
-    return str(copies / "bin" / Path(driver).name), {"LD_LIBRARY_PATH": str(copies / "lib")}
+    return str(copies / "bin" / Path(driver).name)
 
 
 class Scenario:
     def __init__(self, driver, key, folder):
         self.driver, self.key, self.folder = driver, key, folder
         self.as_game_user = False
-        self.environment = {}
         self.save = folder / "userdata.bin"
         self.now = None
         self.options = []
@@ -191,8 +190,7 @@ class Scenario:
                 os.chown(path, GAME_USER.pw_uid, GAME_USER.pw_gid, follow_symlinks=False)
             command = as_game_user(command)
         self.before_start = self.kept_copies(), self.log_length()
-        run = subprocess.run(command, input="\n".join([*lines, "time"]), stdout=subprocess.PIPE, encoding="utf-8",
-                             env={**os.environ, **self.environment})
+        run = subprocess.run(command, input="\n".join([*lines, "time"]), stdout=subprocess.PIPE, encoding="utf-8")
         print(run.stdout, end="", flush=True)
         if run.returncode != 0:
             sys.exit(f"The driver ended with status {run.returncode}.")
@@ -235,7 +233,7 @@ class Scenario:
         if GAME_USER and not self.as_game_user:
             self.as_game_user = True
             self.folder.parent.chmod(0o755)
-            self.driver, self.environment = reachable_driver(self.driver, self.folder.parent / "build")
+            self.driver = reachable_driver(self.driver, self.folder.parent / "build")
 
     def remove(self, name):
         self.close()
