@@ -149,6 +149,16 @@ bool FileSystem::remove(const std::string& path) const {
     return failed("remove", path);
 }
 
+bool FileSystem::removeAll(const std::string& path) const {
+    if (allows(FileStep::Remove, path)) {
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+        if (kindAt(path) == PathKind::Nothing) return true;
+        errno = error.value();
+    }
+    return failed("remove", path);
+}
+
 bool FileSystem::rename(const std::string& from, const std::string& to) const {
     if (allows(FileStep::Rename, to) && ::rename(from.c_str(), to.c_str()) == 0) return true;
     return failed(("move " + from + " to").c_str(), to);

@@ -53,6 +53,8 @@ public:
     bool write(const std::string& path, std::string_view bytes) const;
     /// True when the file is gone afterwards.
     bool remove(const std::string& path) const;
+    /// Removes a file, or a folder with all that it holds; true when nothing is there afterwards.
+    bool removeAll(const std::string& path) const;
     /// Moves a file or a folder within its file system, replacing a file at `to`; needs no space and no reading.
     /// The seam is asked with `to`, as a write asks with the file that it replaces. Logs a failure.
     bool rename(const std::string& from, const std::string& to) const;

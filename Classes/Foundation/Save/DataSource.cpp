@@ -69,16 +69,21 @@ private:
 Dictionary* SaveCopies::read() {
     removeStaleDrafts();
     // Whatever is left of a save is recovered; starting over is removing the whole data folder.
-    if (!isThere(main_) && !isThere(written_) && !isThere(lastStart_)) return nullptr;
+    const bool mainIsThere = isThere(main_);
+    if (!mainIsThere && !isThere(written_) && !isThere(lastStart_)) return nullptr;
 
     Dictionary* saved = readMain();
     if (holdsEveryRecord(saved)) {
+        // Every save writes the ".bk" first, which a folder in its place would refuse.
+        if (FileSystem::shared().isFolder(written_)) setAside(written_);
         KRKeyedArchiver::copyFile(main_, lastStart_);
         return saved;
     }
     maySave_ = setAside(main_);
 
-    Dictionary* lastSaved = KRKeyedArchiver::unarchiveBackupOf(settings::kSaveKey, main_);
+    // Without a main file, a missing ".bk" is no failure to read one.
+    Dictionary* lastSaved =
+        mainIsThere || isThere(written_) ? KRKeyedArchiver::unarchiveBackupOf(settings::kSaveKey, main_) : nullptr;
     const bool goesOnFromLastSave = holdsEveryRecord(lastSaved);
     if (goesOnFromLastSave) {
         // Mended as an archive mends itself from its backup. The start's copy comes from the ".bk", which was read
@@ -116,9 +121,11 @@ Dictionary* SaveCopies::readMain() const {
 bool SaveCopies::setAside(const std::string& path) const {
     if (!isThere(path)) return true;
     const std::string kept = keptPathOf(path);
-    // A folder is not renamed over a file; it replaces a file kept before, as the newest damage always does.
-    if (FileSystem::shared().isFolder(path) && FileSystem::shared().kindAt(kept) == PathKind::File) {
-        FileSystem::shared().remove(kept);
+    // The newest damage replaces what an earlier start kept, also where a rename cannot: a folder over a file, or
+    // anything over a folder.
+    const PathKind keptKind = FileSystem::shared().kindAt(kept);
+    if (keptKind == PathKind::Other || (keptKind == PathKind::File && FileSystem::shared().isFolder(path))) {
+        FileSystem::shared().removeAll(kept);
     }
     if (FileSystem::shared().rename(path, kept)) {
         log("The save %s could not be read whole; it is kept as %s", path.c_str(), kept.c_str());

@@ -17,6 +17,7 @@ public:
 
     /// Loads the newest copy of the save that holds every record whole; a new player only when no copy reads.
     DataSource();
+    virtual ~DataSource() = default;
 
     void save() const;
 
