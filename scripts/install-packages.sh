@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Installs the packages of packages.txt that are missing; with --fuzz, also those of scripts/fuzz.sh, and with --ci
-# every one.
+# Installs the packages of packages.txt that are missing; with --fuzz, also those of scripts/fuzz.sh, with --bench
+# those of tools/bench, and with --ci every one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The first section is for everyone; the options add sections, named as a pattern.
 case "${1:-}" in
---ci) beyond='' ;;
---fuzz) beyond='/^\[ci\]/,$d' ;;
-*) beyond='/^\[fuzz\]/,$d' ;;
+--ci) sections='.*' ;;
+--fuzz | --bench) sections=${1#--} ;;
+*) sections='' ;;
 esac
-wanted=$(sed -e "$beyond" -e '/^\[/d' -e '/^#/d' -e '/^$/d' packages.txt)
+wanted=$(awk -v wanted="^($sections)\$" '
+    /^\[/ { section = substr($0, 2, length($0) - 2); next }
+    /^#/ || /^$/ { next }
+    section == "" || section ~ wanted { print }' packages.txt | sort -u)
 
 if ! command -v dpkg-query >/dev/null; then
     echo "This is not a Debian system: install the equivalents of packages.txt yourself." >&2

@@ -4,6 +4,7 @@
 # should take less time than compiling.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+scripts/install-packages.sh --bench
 
 jobs=${1:-${CMAKE_BUILD_PARALLEL_LEVEL:-4}}
 build=$(mktemp -d)

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Usage: minimised.sh [SECONDS]. Starts the built game in a real window under Xvfb and a window manager (twm, from
-# Debian's package of that name), then minimises it with xdotool, and prints the CPU time that the game and the X
-# server spent over so many seconds (default 5) on the map in view and minimised, and the frames that the game sent
-# the X server meanwhile. A minimised game should send none and spend next to nothing.
+# Usage: minimised.sh [SECONDS]. Installs what it needs and builds the game, starts it in a real window under Xvfb and
+# a window manager (twm, from Debian's package of that name), then minimises it with xdotool, and prints the CPU time
+# that the game and the X server spent over so many seconds (default 5) on the map in view and minimised, and the
+# frames that the game sent the X server meanwhile. A minimised game should send none and spend next to nothing.
 set -euo pipefail
 if [ "${1:-}" != --inside ]; then
-    command -v twm >/dev/null || { echo "minimised: needs twm (apt-get install twm)" >&2; exit 1; }
+    "$(dirname "$0")/../../scripts/install-packages.sh" --bench
+    "$(dirname "$0")/../../scripts/build.sh" release game
     exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24' "$0" --inside "$@"
 fi
 shift
