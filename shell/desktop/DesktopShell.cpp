@@ -41,14 +41,18 @@ std::string windowFailure(const std::string& reason) {
            ". Start the game from a desktop, with the graphics drivers of packages.txt.";
 }
 
-std::unique_ptr<Window> openWindow(Size size) {
+std::unique_ptr<Window> openWindow(std::optional<Size> size) {
     // When the GL driver does not load, Xlib ends the process instead of letting the call fail.
     static bool opening = true;
     std::atexit([] {
         if (opening) log("tarnwick: %s", windowFailure("no OpenGL ES 2.0").c_str());
     });
+    // The display stays connected from the question of its size to the window. An X server that has no other client
+    // resets when the last connection closes, and takes down with it a new one that comes in meanwhile: the window's.
+    const bool connected = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     std::string error;
-    auto window = Window::open({.title = "Tarnwick", .size = size}, &error);
+    auto window = Window::open({.title = "Tarnwick", .size = size ? *size : comfortableSize()}, &error);
+    if (connected) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     opening = false;
     if (!window) throw std::runtime_error(windowFailure(error));
     SDL_SetWindowMinimumSize(window->getHandle(), 120, 200);
@@ -64,8 +68,7 @@ void setIcon(Window& window) {
 } // namespace
 
 DesktopShell::DesktopShell(const Options& options)
-    : window_(openWindow(options.size ? *options.size : comfortableSize())),
-      host_(options.dataFolder, {.linkOpener = "xdg-open"}) {
+    : window_(openWindow(options.size)), host_(options.dataFolder, {.linkOpener = "xdg-open"}) {
     catchSignals();
     setIcon(*window_);
     Audio::shared().openDevice();
