@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Starts the built game in a real window under Xvfb, uses it with real mouse and key events, and checks that closing the
-# window, SIGINT and SIGTERM each end it with status 0 and a save.
+# window, also while a new player's consent dialog waits, SIGINT and SIGTERM each end it with status 0 and a save.
 set -euo pipefail
-[ "${1:-}" = --inside ] || exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24' "$0" --inside
+# Left to reset, the server would do so whenever its last client leaves, and drop a game that connects meanwhile.
+[ "${1:-}" = --inside ] ||
+    exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -noreset' "$0" --inside
 cd "$(dirname "$0")/.."
 
 game=build/release/bin/tarnwick
@@ -13,6 +15,7 @@ check=check-window
 source scripts/window-checks.sh
 hasSaved() { [ -s "$data/userdata.bin" ]; }
 hasEnded() { ! kill -0 "$pid" 2>/dev/null; }
+asksForConsent() { grep -q 'Consent=Display' "$data/analytics.log"; }
 
 start() {
     rm -rf "${data:?}"/*
@@ -47,6 +50,15 @@ xdotool windowmap --sync "$window" sleep 1
 rm -f "$data"/userdata*
 scripts/close-window.py "$window"
 finish "closing the window"
+
+# One request is enough, whenever it comes while the dialog waits.
+for wait in 0 0.4 1 2 3.5; do
+    start
+    await "a new player was not asked for consent" asksForConsent
+    sleep "$wait"
+    scripts/close-window.py "$window"
+    finish "closing the window $wait s into the consent dialog"
+done
 
 for signal in INT TERM; do
     start

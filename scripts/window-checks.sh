@@ -17,5 +17,6 @@ await() {
     fail "$1"
 }
 
-hasWindow() { window=$(xdotool search --onlyvisible --name '^Tarnwick$'); }
+# Sets `window` to the window of the game whose process is `pid`, and not to that of another one.
+hasWindow() { window=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Tarnwick$'); }
 hasLoaded() { [ -s "$data/analytics.log" ]; }
