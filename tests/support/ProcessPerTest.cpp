@@ -6,8 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -17,6 +20,9 @@ namespace {
 
 const std::string kFilterFlag = "--gtest_filter=";
 const std::string kOutputFlag = "--gtest_output=";
+// Where a child names each test that it starts, so that one which ran none, or another, is seen. It holds the number
+// of a file descriptor that the child inherits.
+const char* const kRanVariable = "TARNWICK_TEST_RAN_FD";
 
 std::vector<std::string> without(const std::vector<std::string>& arguments, const std::string& flag) {
     std::vector<std::string> kept;
@@ -26,12 +32,26 @@ std::vector<std::string> without(const std::vector<std::string>& arguments, cons
     return kept;
 }
 
+/// This process's environment, with `added` at the end if that is given.
+std::vector<std::string> environmentWith(const std::string& added = "") {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+    if (!added.empty()) variables.push_back(added);
+    return variables;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    for (std::string& word : words) pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 /// Starts this program again; its standard output goes to `output` if that is given, else where this one's goes.
-pid_t startSelf(std::vector<std::string> arguments, int output = -1) {
+pid_t startSelf(std::vector<std::string> arguments, std::vector<std::string> environment, int output = -1) {
     arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe"));
-    std::vector<char*> words;
-    for (std::string& argument : arguments) words.push_back(argument.data());
-    words.push_back(nullptr);
+    const std::vector<char*> words = pointersTo(arguments);
+    const std::vector<char*> variables = pointersTo(environment);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -39,7 +59,7 @@ pid_t startSelf(std::vector<std::string> arguments, int output = -1) {
     // What this process has printed comes before what the child prints.
     std::fflush(stdout);
     pid_t child = -1;
-    const int failed = posix_spawn(&child, words.front(), &actions, nullptr, words.data(), environ);
+    const int failed = posix_spawn(&child, words.front(), &actions, nullptr, words.data(), variables.data());
     posix_spawn_file_actions_destroy(&actions);
     return failed ? -1 : child;
 }
@@ -67,7 +87,7 @@ std::optional<std::vector<std::string>> listedTests(const std::vector<std::strin
     // A listing would write a report of its own.
     std::vector<std::string> listing = without(arguments, kOutputFlag);
     listing.push_back("--gtest_list_tests");
-    const pid_t child = startSelf(listing, ends[1]);
+    const pid_t child = startSelf(listing, environmentWith(), ends[1]);
     close(ends[1]);
     std::string text;
     char buffer[4096];
@@ -95,6 +115,61 @@ std::optional<std::vector<std::string>> listedTests(const std::vector<std::strin
 bool isDisabled(const std::string& fullName) {
     return fullName.starts_with("DISABLED_") || fullName.find(".DISABLED_") != std::string::npos ||
            fullName.find("/DISABLED_") != std::string::npos;
+}
+
+/// Names each test that this process starts on the file of the run that started it, a line each.
+class TestsRanReport : public testing::EmptyTestEventListener {
+public:
+    explicit TestsRanReport(int file) : file_(file) {}
+
+    void OnTestStart(const testing::TestInfo& test) override {
+        const std::string line = std::string(test.test_suite_name()) + "." + test.name() + "\n";
+        // Written before the test runs, so that one which crashes is named too. A name that does not get through
+        // fails the test in the run that reads it.
+        [[maybe_unused]] const ssize_t written = write(file_, line.data(), line.size());
+    }
+
+private:
+    int file_;
+};
+
+/// Makes this child report the tests that it starts on the descriptor that the variable names.
+void reportTestsRan(const std::string& descriptor) {
+    // Not for what this test starts: a program that it runs must not write there.
+    unsetenv(kRanVariable);
+    char* end = nullptr;
+    const long file = std::strtol(descriptor.c_str(), &end, 10);
+    if (*end != '\0' || file < 0 || file > INT_MAX || fcntl(static_cast<int>(file), F_SETFD, FD_CLOEXEC) != 0) return;
+    testing::UnitTest::GetInstance()->listeners().Append(new TestsRanReport(static_cast<int>(file)));
+}
+
+/// What is wrong with what a child ran, given as the lines that it wrote: nothing if it ran the one test it was given.
+std::optional<std::string> wrongRun(const std::string& lines, const std::string& name) {
+    if (lines == name + "\n") return std::nullopt;
+    std::vector<std::string> ran;
+    std::istringstream text(lines);
+    for (std::string line; std::getline(text, line);) ran.push_back(line);
+    if (ran.empty()) return " (ran no test)";
+    if (ran.size() == 1) return " (ran " + ran.front() + ")";
+    return " (ran " + std::to_string(ran.size()) + " tests)";
+}
+
+/// Runs the test in a child of its own, which names what it starts on `ranFile`: nothing if that test and no other
+/// ran and passed, else how the child failed.
+std::optional<std::string> runApart(const std::vector<std::string>& flags, const std::string& name, int ranFile) {
+    std::vector<std::string> one = flags;
+    one.push_back(kFilterFlag + name);
+    const off_t from = lseek(ranFile, 0, SEEK_END);
+    const std::string report = std::string(kRanVariable) + "=" + std::to_string(ranFile);
+    const std::optional<std::string> failure = failureOf(startSelf(one, environmentWith(report)));
+    if (failure) return failure;
+
+    std::string lines;
+    char buffer[4096];
+    for (ssize_t count; (count = pread(ranFile, buffer, sizeof buffer, from + lines.size())) > 0;) {
+        lines.append(buffer, count);
+    }
+    return wrongRun(lines, name);
 }
 
 std::string tests(std::size_t count) {
@@ -132,6 +207,10 @@ void printSummary(const Run& run) {
 } // namespace
 
 std::optional<int> runEachTestInItsOwnProcess(const std::vector<std::string>& arguments) {
+    if (const char* descriptor = std::getenv(kRanVariable)) {
+        reportTestsRan(descriptor);
+        return std::nullopt;
+    }
     // A whole name with no pattern in it, as ctest gives each test, selects one test at most.
     const bool namesOneTest = GTEST_FLAG_GET(filter).find_first_of("*?:-") == std::string::npos;
     if (GTEST_FLAG_GET(list_tests) || namesOneTest) return std::nullopt;
@@ -159,20 +238,29 @@ std::optional<int> runEachTestInItsOwnProcess(const std::vector<std::string>& ar
         return EXIT_FAILURE;
     }
 
+    // A file with no name, which the children inherit and which goes with the run.
+    std::string path = std::filesystem::temp_directory_path() / "tarnwick-tests-ran-XXXXXX";
+    const int ranFile = mkstemp(path.data());
+    if (ranFile < 0) {
+        std::fprintf(stderr, "Cannot make a file in %s for the tests to say what ran: %s.\n",
+                     std::filesystem::path(path).parent_path().c_str(), std::strerror(errno));
+        return EXIT_FAILURE;
+    }
+    unlink(path.c_str());
+
     std::printf("[==========] Running %s, each in a process of its own.\n", tests(run.selected).c_str());
     const std::vector<std::string> flags = without(arguments, kFilterFlag);
     const auto start = std::chrono::steady_clock::now();
     for (const std::string& name : selected) {
-        std::vector<std::string> one = flags;
-        one.push_back(kFilterFlag + name);
         ++run.ran;
-        const std::optional<std::string> failure = failureOf(startSelf(one));
+        const std::optional<std::string> failure = runApart(flags, name, ranFile);
         if (!failure) continue;
         run.failed.push_back(name + *failure);
         if (GTEST_FLAG_GET(fail_fast)) break;
     }
     run.milliseconds =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    close(ranFile);
     printSummary(run);
     return run.failed.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
