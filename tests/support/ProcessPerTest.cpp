@@ -23,6 +23,8 @@ const std::string kOutputFlag = "--gtest_output=";
 // Where a child names each test that it starts, so that one which ran none, or another, is seen. It holds the number
 // of a file descriptor that the child inherits.
 const char* const kRanVariable = "TARNWICK_TEST_RAN_FD";
+const char* const kTotalShardsVariable = "GTEST_TOTAL_SHARDS";
+const char* const kShardIndexVariable = "GTEST_SHARD_INDEX";
 
 std::vector<std::string> without(const std::vector<std::string>& arguments, const std::string& flag) {
     std::vector<std::string> kept;
@@ -32,10 +34,15 @@ std::vector<std::string> without(const std::vector<std::string>& arguments, cons
     return kept;
 }
 
-/// This process's environment, with `added` at the end if that is given.
-std::vector<std::string> environmentWith(const std::string& added = "") {
+/// This process's environment without gtest's sharding, which the run has already done: a child would otherwise
+/// split its one test between the shards again and run none. `added` goes at the end.
+std::vector<std::string> unshardedEnvironment(const std::string& added = "") {
     std::vector<std::string> variables;
-    for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view entry(*variable);
+        const std::string_view name = entry.substr(0, entry.find('='));
+        if (name != kTotalShardsVariable && name != kShardIndexVariable) variables.emplace_back(entry);
+    }
     if (!added.empty()) variables.push_back(added);
     return variables;
 }
@@ -80,14 +87,15 @@ std::string trimmed(const std::string& text) {
     return begin == std::string::npos ? "" : text.substr(begin, text.find_last_not_of(' ') + 1 - begin);
 }
 
-/// The full names of the tests that the filter selects, as gtest lists them, disabled ones too.
+/// The full names of the tests that the filter selects, as gtest lists them, disabled ones and those of other shards
+/// too.
 std::optional<std::vector<std::string>> listedTests(const std::vector<std::string>& arguments) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) return std::nullopt;
     // A listing would write a report of its own.
     std::vector<std::string> listing = without(arguments, kOutputFlag);
     listing.push_back("--gtest_list_tests");
-    const pid_t child = startSelf(listing, environmentWith(), ends[1]);
+    const pid_t child = startSelf(listing, unshardedEnvironment(), ends[1]);
     close(ends[1]);
     std::string text;
     char buffer[4096];
@@ -115,6 +123,57 @@ std::optional<std::vector<std::string>> listedTests(const std::vector<std::strin
 bool isDisabled(const std::string& fullName) {
     return fullName.starts_with("DISABLED_") || fullName.find(".DISABLED_") != std::string::npos ||
            fullName.find("/DISABLED_") != std::string::npos;
+}
+
+struct Shard {
+    int index = 0;
+    int total = 1;
+};
+
+/// A number as gtest reads it from its environment, `unset` if the variable is not set, or nothing if it is not a
+/// number.
+std::optional<int> numberIn(const char* variable, int unset) {
+    const char* text = std::getenv(variable);
+    if (!text) return unset;
+    char* end = nullptr;
+    errno = 0;
+    const long number = std::strtol(text, &end, 10);
+    if (*end != '\0' || errno == ERANGE || number < INT_MIN || number > INT_MAX) return std::nullopt;
+    return static_cast<int>(number);
+}
+
+/// This run's shard, or nothing if the variables are not as gtest requires.
+std::optional<Shard> shardOfThisRun() {
+    const std::optional<int> total = numberIn(kTotalShardsVariable, -1);
+    const std::optional<int> index = numberIn(kShardIndexVariable, -1);
+    if (!total || !index) return std::nullopt;
+    if (*total == -1 && *index == -1) return Shard{};
+    if (*index < 0 || *index >= *total) return std::nullopt;
+    return Shard{*index, *total};
+}
+
+struct Selection {
+    std::vector<std::string> names;
+    std::size_t disabled = 0;
+};
+
+/// The tests that this shard runs, and the disabled ones that it reports, as gtest deals them out: the tests that may
+/// run go to the shards in turn, and a disabled one goes where the next such test would.
+Selection selectedTests(const std::vector<std::string>& listed, const Shard& shard) {
+    Selection selection;
+    int runnable = 0;
+    for (const std::string& name : listed) {
+        const bool skipped = isDisabled(name) && !GTEST_FLAG_GET(also_run_disabled_tests);
+        if (runnable % shard.total == shard.index) {
+            if (skipped) {
+                ++selection.disabled;
+            } else {
+                selection.names.push_back(name);
+            }
+        }
+        if (!skipped) ++runnable;
+    }
+    return selection;
 }
 
 /// Names each test that this process starts on the file of the run that started it, a line each.
@@ -161,7 +220,7 @@ std::optional<std::string> runApart(const std::vector<std::string>& flags, const
     one.push_back(kFilterFlag + name);
     const off_t from = lseek(ranFile, 0, SEEK_END);
     const std::string report = std::string(kRanVariable) + "=" + std::to_string(ranFile);
-    const std::optional<std::string> failure = failureOf(startSelf(one, environmentWith(report)));
+    const std::optional<std::string> failure = failureOf(startSelf(one, unshardedEnvironment(report)));
     if (failure) return failure;
 
     std::string lines;
@@ -204,6 +263,27 @@ void printSummary(const Run& run) {
     std::fflush(stdout);
 }
 
+/// Runs each selected test in a child of its own, and sums them up. Returns whether all passed.
+bool runOnce(const std::vector<std::string>& flags, const Selection& selection, const Shard& shard, int ranFile) {
+    Run run;
+    run.selected = selection.names.size();
+    run.disabled = selection.disabled;
+    if (shard.total > 1) std::printf("Note: This is test shard %d of %d.\n", shard.index + 1, shard.total);
+    std::printf("[==========] Running %s, each in a process of its own.\n", tests(run.selected).c_str());
+    const auto start = std::chrono::steady_clock::now();
+    for (const std::string& name : selection.names) {
+        ++run.ran;
+        const std::optional<std::string> failure = runApart(flags, name, ranFile);
+        if (!failure) continue;
+        run.failed.push_back(name + *failure);
+        if (GTEST_FLAG_GET(fail_fast)) break;
+    }
+    run.milliseconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    printSummary(run);
+    return run.failed.empty();
+}
+
 } // namespace
 
 std::optional<int> runEachTestInItsOwnProcess(const std::vector<std::string>& arguments) {
@@ -214,27 +294,24 @@ std::optional<int> runEachTestInItsOwnProcess(const std::vector<std::string>& ar
     // A whole name with no pattern in it, as ctest gives each test, selects one test at most.
     const bool namesOneTest = GTEST_FLAG_GET(filter).find_first_of("*?:-") == std::string::npos;
     if (GTEST_FLAG_GET(list_tests) || namesOneTest) return std::nullopt;
+    const std::optional<Shard> shard = shardOfThisRun();
+    if (!shard) {
+        std::fprintf(stderr, "%s and %s go together, as whole numbers with 0 <= %s < %s.\n", kTotalShardsVariable,
+                     kShardIndexVariable, kShardIndexVariable, kTotalShardsVariable);
+        return EXIT_FAILURE;
+    }
     const std::optional<std::vector<std::string>> listed = listedTests(arguments);
     if (!listed) {
         std::fprintf(stderr, "Cannot list the tests to run each in a process of its own; run them through ctest.\n");
         return EXIT_FAILURE;
     }
-    Run run;
-    std::vector<std::string> selected;
-    for (const std::string& name : *listed) {
-        if (isDisabled(name) && !GTEST_FLAG_GET(also_run_disabled_tests)) {
-            ++run.disabled;
-        } else {
-            selected.push_back(name);
-        }
-    }
-    run.selected = selected.size();
-    if (run.selected < 2) return std::nullopt;
+    const Selection selection = selectedTests(*listed, *shard);
+    if (selection.names.size() < 2) return std::nullopt;
     if (!GTEST_FLAG_GET(output).empty()) {
         std::fprintf(stderr,
                      "%s would each write the same report: give --gtest_output one test, or run ctest "
                      "--output-junit FILE.\n",
-                     tests(run.selected).c_str());
+                     tests(selection.names.size()).c_str());
         return EXIT_FAILURE;
     }
 
@@ -248,21 +325,9 @@ std::optional<int> runEachTestInItsOwnProcess(const std::vector<std::string>& ar
     }
     unlink(path.c_str());
 
-    std::printf("[==========] Running %s, each in a process of its own.\n", tests(run.selected).c_str());
-    const std::vector<std::string> flags = without(arguments, kFilterFlag);
-    const auto start = std::chrono::steady_clock::now();
-    for (const std::string& name : selected) {
-        ++run.ran;
-        const std::optional<std::string> failure = runApart(flags, name, ranFile);
-        if (!failure) continue;
-        run.failed.push_back(name + *failure);
-        if (GTEST_FLAG_GET(fail_fast)) break;
-    }
-    run.milliseconds =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    const bool passed = runOnce(without(arguments, kFilterFlag), selection, *shard, ranFile);
     close(ranFile);
-    printSummary(run);
-    return run.failed.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 } // namespace test
