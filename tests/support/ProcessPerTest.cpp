@@ -20,6 +20,7 @@ namespace {
 
 const std::string kFilterFlag = "--gtest_filter=";
 const std::string kOutputFlag = "--gtest_output=";
+const std::string kRepeatFlag = "--gtest_repeat=";
 // Where a child names each test that it starts, so that one which ran none, or another, is seen. It holds the number
 // of a file descriptor that the child inherits.
 const char* const kRanVariable = "TARNWICK_TEST_RAN_FD";
@@ -218,6 +219,8 @@ std::optional<std::string> wrongRun(const std::string& lines, const std::string&
 std::optional<std::string> runApart(const std::vector<std::string>& flags, const std::string& name, int ranFile) {
     std::vector<std::string> one = flags;
     one.push_back(kFilterFlag + name);
+    // Else GTEST_REPEAT would repeat it in one process.
+    one.push_back(kRepeatFlag + "1");
     const off_t from = lseek(ranFile, 0, SEEK_END);
     const std::string report = std::string(kRanVariable) + "=" + std::to_string(ranFile);
     const std::optional<std::string> failure = failureOf(startSelf(one, unshardedEnvironment(report)));
@@ -263,7 +266,7 @@ void printSummary(const Run& run) {
     std::fflush(stdout);
 }
 
-/// Runs each selected test in a child of its own, and sums them up. Returns whether all passed.
+/// Runs each selected test once, each in a child of its own, and sums them up. Returns whether all passed.
 bool runOnce(const std::vector<std::string>& flags, const Selection& selection, const Shard& shard, int ranFile) {
     Run run;
     run.selected = selection.names.size();
@@ -291,9 +294,11 @@ std::optional<int> runEachTestInItsOwnProcess(const std::vector<std::string>& ar
         reportTestsRan(descriptor);
         return std::nullopt;
     }
-    // A whole name with no pattern in it, as ctest gives each test, selects one test at most.
+    const int repeat = GTEST_FLAG_GET(repeat);
+    // A whole name with no pattern in it, as ctest gives each test, selects one test at most; a repeat of it runs
+    // apart all the same, since a second run in the same process finds the first one's singletons.
     const bool namesOneTest = GTEST_FLAG_GET(filter).find_first_of("*?:-") == std::string::npos;
-    if (GTEST_FLAG_GET(list_tests) || namesOneTest) return std::nullopt;
+    if (GTEST_FLAG_GET(list_tests) || repeat == 0 || (namesOneTest && repeat == 1)) return std::nullopt;
     const std::optional<Shard> shard = shardOfThisRun();
     if (!shard) {
         std::fprintf(stderr, "%s and %s go together, as whole numbers with 0 <= %s < %s.\n", kTotalShardsVariable,
@@ -306,12 +311,16 @@ std::optional<int> runEachTestInItsOwnProcess(const std::vector<std::string>& ar
         return EXIT_FAILURE;
     }
     const Selection selection = selectedTests(*listed, *shard);
-    if (selection.names.size() < 2) return std::nullopt;
+    if (selection.names.empty() || (selection.names.size() == 1 && repeat == 1)) return std::nullopt;
     if (!GTEST_FLAG_GET(output).empty()) {
-        std::fprintf(stderr,
-                     "%s would each write the same report: give --gtest_output one test, or run ctest "
-                     "--output-junit FILE.\n",
-                     tests(selection.names.size()).c_str());
+        if (repeat == 1) {
+            std::fprintf(stderr,
+                         "%s would each write the same report: give --gtest_output one test, or run ctest "
+                         "--output-junit FILE.\n",
+                         tests(selection.names.size()).c_str());
+        } else {
+            std::fprintf(stderr, "Repeated runs would each write the same report: give --gtest_output one run.\n");
+        }
         return EXIT_FAILURE;
     }
 
@@ -325,7 +334,12 @@ std::optional<int> runEachTestInItsOwnProcess(const std::vector<std::string>& ar
     }
     unlink(path.c_str());
 
-    const bool passed = runOnce(without(arguments, kFilterFlag), selection, *shard, ranFile);
+    const std::vector<std::string> flags = without(without(arguments, kFilterFlag), kRepeatFlag);
+    bool passed = true;
+    for (int iteration = 0; repeat < 0 || iteration < repeat; ++iteration) {
+        if (repeat != 1) std::printf("\nRepeating all tests (iteration %d) . . .\n\n", iteration + 1);
+        passed = runOnce(flags, selection, *shard, ranFile) && passed;
+    }
     close(ranFile);
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 }
