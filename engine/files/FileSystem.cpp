@@ -131,16 +131,24 @@ std::optional<std::string> FileSystem::readStart(std::string_view name, std::siz
 
 bool FileSystem::write(const std::string& path, std::string_view bytes) const {
     const std::string draft = path + ".tmp";
+    bool created = false;
     const auto writeDraft = [&] {
+        // A plain file there was left by a write that was cut short. Unlinking it leaves alone any file that shares
+        // its bytes, and the exclusive create then refuses whatever else stands there, a link, a pipe or a folder,
+        // without following or opening it.
+        if (kindAt(draft) == PathKind::File && !(allows(FileStep::Remove, path) && ::unlink(draft.c_str()) == 0)) {
+            return false;
+        }
         if (!allows(FileStep::Create, path)) return false;
-        const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
-        return file.isOpen() && allows(FileStep::Write, path) && file.writeAll(bytes) && allows(FileStep::Sync, path) &&
+        const OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL);
+        created = file.isOpen();
+        return created && allows(FileStep::Write, path) && file.writeAll(bytes) && allows(FileStep::Sync, path) &&
                file.sync();
     };
     if (writeDraft() && allows(FileStep::Rename, path) && ::rename(draft.c_str(), path.c_str()) == 0) return true;
 
     failed("write", path);
-    ::unlink(draft.c_str());
+    if (created) ::unlink(draft.c_str());
     return false;
 }
 

@@ -50,6 +50,8 @@ public:
     std::optional<std::string> readStart(std::string_view name, std::size_t count) const;
 
     /// Replaces the file atomically: after any failure or crash it holds the old bytes or the new. Logs a failure.
+    /// Its draft "<path>.tmp" is made anew: a plain file there goes first, and anything else there, a link, a pipe or
+    /// a folder, fails the write without being followed or opened.
     bool write(const std::string& path, std::string_view bytes) const;
     /// True when the file is gone afterwards.
     bool remove(const std::string& path) const;

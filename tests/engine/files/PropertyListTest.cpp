@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/files/FileSystem.h"
+#include "tests/support/DraftObstacles.h"
 #include "tests/support/Stage.h"
 #include "tests/support/TestFolders.h"
 
@@ -72,6 +73,17 @@ TEST(FileSystem, AFailedWriteLeavesTheOldFileAndNothingElse) {
         EXPECT_EQ(files.read(path), "old");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(test::dataFolder()), {}), 1);
     }
+}
+
+TEST(FileSystem, AWriteFollowsNothingThatStandsAtItsDraftsPlace) {
+    const std::string path = test::dataFolder() + "save";
+    test::forEachDraftObstacle(path, [&] {
+        test::LogCapture log;
+        const bool written = FileSystem::shared().write(path, "new");
+        EXPECT_THAT(log.lines,
+                    testing::Conditional(written, testing::IsEmpty(), ElementsAre(HasSubstr("Cannot write"))));
+        return written;
+    });
 }
 
 TEST(FileSystem, RenamesThroughTheSeamAndTellsWhatStandsAtAPath) {
