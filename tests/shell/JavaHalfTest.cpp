@@ -9,6 +9,7 @@
 #include "engine/java/JavaBridge.h"
 #include "engine/scene/Layer.h"
 #include "tests/shell/HostedTest.h"
+#include "tests/support/DraftObstacles.h"
 
 using namespace engine;
 using namespace korvane;
@@ -153,6 +154,13 @@ TEST_F(JavaHalfTest, FilesWorkUnderAnyNameAndAFailedCopyKeepsTheTarget) {
     KRJniDeleteFile(folder + "save");
     EXPECT_FALSE(KRJniKeyedArchiverCopyFile(folder + "save", test::dataFolder() + "copy"));
     EXPECT_EQ(dataFile("copy"), "progress");
+}
+
+TEST_F(JavaHalfTest, ACopyFollowsNothingThatStandsAtItsDraftsPlace) {
+    const std::string source = test::dataFolder() + "save";
+    ASSERT_TRUE(FileSystem::shared().write(source, "new"));
+    test::forEachDraftObstacle(test::dataFolder() + "copy",
+                               [&] { return KRJniKeyedArchiverCopyFile(source, test::dataFolder() + "copy"); });
 }
 
 } // namespace

@@ -2,10 +2,14 @@ package com.pellory.tarnwick;
 
 import java.io.File;
 import java.io.IOException;
+import java.nio.ByteBuffer;
+import java.nio.channels.FileChannel;
 import java.nio.file.Files;
 import java.nio.file.InvalidPathException;
+import java.nio.file.LinkOption;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
+import java.nio.file.StandardOpenOption;
 
 /** File operations that log a failure instead of throwing it. */
 final class LocalFiles {
@@ -23,15 +27,29 @@ final class LocalFiles {
         attempt("delete " + path, () -> Files.deleteIfExists(Path.of(path)));
     }
 
-    /** A copy that fails leaves the target as it was. */
+    /**
+     * A copy that fails leaves the target as it was. It goes through a draft beside the target, made anew and synced
+     * before it is renamed over the target, as the engine writes its files.
+     */
     static boolean copy(String source, String target) {
-        String draft = target + ".tmp";
+        boolean[] created = {false};
         boolean copied = attempt("copy " + source + " to " + target, () -> {
-            Files.write(Path.of(draft), Files.readAllBytes(Path.of(source)));
-            Files.move(Path.of(draft), Path.of(target), StandardCopyOption.ATOMIC_MOVE);
+            Path draft = Path.of(target + ".tmp");
+            byte[] bytes = Files.readAllBytes(Path.of(source));
+            // A plain file there was left by a copy that was cut short; deleting it leaves alone any file that shares
+            // its bytes. A new file then refuses whatever else stands there, a link, a pipe or a folder, without
+            // following or opening it.
+            if (Files.isRegularFile(draft, LinkOption.NOFOLLOW_LINKS))
+                Files.delete(draft);
+            try (FileChannel file = FileChannel.open(draft, StandardOpenOption.CREATE_NEW, StandardOpenOption.WRITE)) {
+                created[0] = true;
+                for (ByteBuffer rest = ByteBuffer.wrap(bytes); rest.hasRemaining();) file.write(rest);
+                file.force(true);
+            }
+            Files.move(draft, Path.of(target), StandardCopyOption.ATOMIC_MOVE);
         });
-        if (!copied)
-            new File(draft).delete();
+        if (!copied && created[0])
+            new File(target + ".tmp").delete();
         return copied;
     }
 
