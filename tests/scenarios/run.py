@@ -16,11 +16,15 @@ A scenario is a script for tarnwick-drive (see its --help), in which these lines
     folder FILE                  Close the app and put a folder with a file in it in FILE's place.
     unreadable FILE              Close the app and make FILE unreadable to the game. When this runs as root, the game
                                  runs as the user nobody from then on, and the data folder is given to that user.
-    obstruct FILE                Close the app and put a folder in the way of FILE.tmp, the draft that a write of FILE
-                                 goes through, so that every write of FILE fails.
+    pipe FILE                    Close the app and put a named pipe in FILE's place. The scenario holds it open for
+                                 reading while the app runs, so that a write which opens it goes on, and a check
+                                 fails, instead of hanging.
+    link FILE file|nothing       Close the app and put in FILE's place a symbolic link to a file outside the data
+                                 folder, made for it, or to nothing there.
     remove FILE                  Close the app and remove FILE, or a folder and all it holds.
     kept FILE                    Close the app and check that FILE.damaged holds FILE as it was last damaged, made
-                                 unreadable or replaced by a folder.
+                                 unreadable or replaced by a folder, a pipe or a link, and that what a link points to
+                                 is as it was, or still missing.
     quiet                        Close the app and check that its last start kept nothing aside and sent no archive
                                  event.
 
@@ -93,8 +97,14 @@ def damaged(key, data, fault):
 
 
 def contents(path):
-    """A file's bytes, or a folder's names and what they hold; None for nothing."""
-    if path.is_dir() and not path.is_symlink():
+    """A file's bytes, a folder's names and what they hold, what a link points to and what that holds, or "pipe";
+    None for nothing."""
+    if path.is_symlink():
+        target = Path(os.readlink(path))
+        return {"link to": target, "holding": contents(target)}
+    if path.is_fifo():
+        return "pipe"
+    if path.is_dir():
         return {child.name: contents(child) for child in path.iterdir()}
     if not path.exists():
         return None
@@ -154,9 +164,10 @@ class Scenario:
                 self.put_folder(name)
             case ["unreadable", name]:
                 self.make_unreadable(name)
-            case ["obstruct", name]:
-                self.close()
-                (self.folder / (name + ".tmp")).mkdir()
+            case ["pipe", name]:
+                self.put_pipe(name)
+            case ["link", name, "file" | "nothing" as target]:
+                self.put_link(name, target == "file")
             case ["remove", name]:
                 self.remove(name)
             case ["kept", name]:
@@ -190,7 +201,12 @@ class Scenario:
                 os.chown(path, GAME_USER.pw_uid, GAME_USER.pw_gid, follow_symlinks=False)
             command = as_game_user(command)
         self.before_start = self.kept_copies(), self.log_length()
-        run = subprocess.run(command, input="\n".join([*lines, "time"]), stdout=subprocess.PIPE, encoding="utf-8")
+        readers = [os.open(path, os.O_RDONLY | os.O_NONBLOCK) for path in self.folder.iterdir() if path.is_fifo()]
+        try:
+            run = subprocess.run(command, input="\n".join([*lines, "time"]), stdout=subprocess.PIPE, encoding="utf-8")
+        finally:
+            for reader in readers:
+                os.close(reader)
         print(run.stdout, end="", flush=True)
         if run.returncode != 0:
             sys.exit(f"The driver ended with status {run.returncode}.")
@@ -223,6 +239,21 @@ class Scenario:
         self.remove(name)
         (self.folder / name).mkdir()
         (self.folder / name / "note").write_text(name)
+        self.damaged[name] = contents(self.folder / name)
+
+    def put_pipe(self, name):
+        self.remove(name)
+        os.mkfifo(self.folder / name)
+        self.damaged[name] = contents(self.folder / name)
+
+    def put_link(self, name, to_file):
+        self.remove(name)
+        target = self.folder.parent / "outside" / name
+        target.parent.mkdir(exist_ok=True)
+        target.unlink(missing_ok=True)
+        if to_file:
+            target.write_text(f"not the game's, but linked from {name}")
+        (self.folder / name).symlink_to(target)
         self.damaged[name] = contents(self.folder / name)
 
     def make_unreadable(self, name):

@@ -55,8 +55,10 @@ public:
     bool maySave() const { return maySave_; }
 
 private:
-    void removeStaleDrafts() const;
+    void clearDrafts() const;
     Dictionary* readMain() const;
+    void refreshLastStartFrom(const std::string& copy) const;
+    bool moveAside(const std::string& path) const;
     bool setAside(const std::string& path) const;
     Dictionary* lastStartOrPartial(Dictionary* saved, Dictionary* lastSaved) const;
 
@@ -67,7 +69,7 @@ private:
 };
 
 Dictionary* SaveCopies::read() {
-    removeStaleDrafts();
+    clearDrafts();
     // Whatever is left of a save is recovered; starting over is removing the whole data folder.
     const bool mainIsThere = isThere(main_);
     if (!mainIsThere && !isThere(written_) && !isThere(lastStart_)) return nullptr;
@@ -76,7 +78,7 @@ Dictionary* SaveCopies::read() {
     if (holdsEveryRecord(saved)) {
         // Every save writes the ".bk" first, which a folder in its place would refuse.
         if (FileSystem::shared().isFolder(written_)) setAside(written_);
-        KRKeyedArchiver::copyFile(main_, lastStart_);
+        refreshLastStartFrom(main_);
         return saved;
     }
     maySave_ = setAside(main_);
@@ -89,7 +91,7 @@ Dictionary* SaveCopies::read() {
         // Mended as an archive mends itself from its backup. The start's copy comes from the ".bk", which was read
         // whole, since the mend may fail.
         if (maySave_) KRKeyedArchiver::copyFileWithPosixWay(written_, main_);
-        KRKeyedArchiver::copyFile(written_, lastStart_);
+        refreshLastStartFrom(written_);
     } else {
         maySave_ = setAside(written_) && maySave_;
     }
@@ -98,12 +100,17 @@ Dictionary* SaveCopies::read() {
 }
 
 /// Writes draft "<path>.tmp" beside their file, ours and the Java half's copy alike. A second instance is refused
-/// before the save loads, so a draft found now was left by a write that was cut short. Only plain files are ours.
-void SaveCopies::removeStaleDrafts() const {
+/// before the save loads, so a plain file found now was left by a write that was cut short. Anything else there, a
+/// link, a pipe or a folder, would refuse every draft of its file, run after run; it is kept aside instead.
+void SaveCopies::clearDrafts() const {
     for (const std::string& copy : {main_, written_, lastStart_}) {
         for (const std::string& draft : {copy + ".tmp", keptPathOf(copy) + ".tmp"}) {
-            if (FileSystem::shared().kindAt(draft) == PathKind::File && FileSystem::shared().remove(draft)) {
+            const PathKind kind = FileSystem::shared().kindAt(draft);
+            if (kind == PathKind::File && FileSystem::shared().remove(draft)) {
                 log("Removed %s, which a write that was cut short left", draft.c_str());
+            } else if (kind == PathKind::Other && moveAside(draft)) {
+                log("%s stood in the way of a write's draft; it is kept as %s", draft.c_str(),
+                    keptPathOf(draft).c_str());
             }
         }
     }
@@ -115,11 +122,15 @@ Dictionary* SaveCopies::readMain() const {
     return KRKeyedArchiver::unarchiveFileAlone(settings::kSaveKey, main_);
 }
 
-/// True when nothing is left at the path. A copy that is there but cannot be used is renamed over the one that an
-/// earlier start kept, which needs neither space nor reading it. Where even that fails, nothing of this start writes
-/// over it, so that its bytes stay for whoever can mend or decipher them (another build's key, say).
-bool SaveCopies::setAside(const std::string& path) const {
-    if (!isThere(path)) return true;
+/// The Java half's copy renames its draft over the file, which only a folder refuses.
+void SaveCopies::refreshLastStartFrom(const std::string& copy) const {
+    if (FileSystem::shared().isFolder(lastStart_)) setAside(lastStart_);
+    KRKeyedArchiver::copyFile(copy, lastStart_);
+}
+
+/// Renames what stands at the path over what an earlier start kept in its name, which needs neither space nor
+/// reading it. A link is moved itself, never what it points to.
+bool SaveCopies::moveAside(const std::string& path) const {
     const std::string kept = keptPathOf(path);
     // The newest damage replaces what an earlier start kept, also where a rename cannot: a folder over a file, or
     // anything over a folder.
@@ -127,8 +138,16 @@ bool SaveCopies::setAside(const std::string& path) const {
     if (keptKind == PathKind::Other || (keptKind == PathKind::File && FileSystem::shared().isFolder(path))) {
         FileSystem::shared().removeAll(kept);
     }
-    if (FileSystem::shared().rename(path, kept)) {
-        log("The save %s could not be read whole; it is kept as %s", path.c_str(), kept.c_str());
+    return FileSystem::shared().rename(path, kept);
+}
+
+/// True when nothing is left at the path. A copy that is there but cannot be used is moved aside. Where even that
+/// fails, nothing of this start writes over it, so that its bytes stay for whoever can mend or decipher them (another
+/// build's key, say).
+bool SaveCopies::setAside(const std::string& path) const {
+    if (!isThere(path)) return true;
+    if (moveAside(path)) {
+        log("The save %s could not be read whole; it is kept as %s", path.c_str(), keptPathOf(path).c_str());
         return true;
     }
     log("The save %s could not be read whole, nor set aside; this run writes nothing over it", path.c_str());

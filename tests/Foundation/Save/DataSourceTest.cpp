@@ -12,6 +12,7 @@
 #include "KRKit/Archive/KRKeyedArchiver.h"
 #include "KRKit/Json/KRJSON.h"
 #include "engine/files/FileSystem.h"
+#include "tests/support/DraftObstacles.h"
 #include "tests/support/FakeJava.h"
 #include "tests/support/Stage.h"
 #include "tests/support/TestFolders.h"
@@ -201,14 +202,61 @@ TEST_F(DataSourceTest, AStartRemovesTheDraftsOfTheSaveThatAKillLeft) {
     const std::vector<std::string> drafts = {"userdata.bin.tmp", "userdata.bin.bk.tmp", "userdatabk.bin.tmp",
                                              "userdata.bin.damaged.tmp", "userdatabk.bin.damaged.tmp"};
     for (const std::string& draft : drafts) ASSERT_TRUE(FileSystem::shared().write(path(draft.c_str()), "cut"));
-    // Not a file of the save, and not a plain file.
+    // Not a file of the save.
     ASSERT_TRUE(FileSystem::shared().write(path("kradkitdata.bin.tmp"), "cut"));
-    ASSERT_TRUE(FileSystem::shared().makeFolder(path("userdata.bin.bk.damaged.tmp")));
+    // Not a plain file, so not a draft, but in the way of one.
+    ASSERT_TRUE(FileSystem::shared().makeFolder(path("userdata.bin.bk.damaged.tmp/x")));
 
     EXPECT_EQ(loadedCoins(), 1000);
     for (const std::string& draft : drafts) EXPECT_FALSE(std::filesystem::exists(path(draft.c_str()))) << draft;
     EXPECT_TRUE(std::filesystem::exists(path("kradkitdata.bin.tmp")));
-    EXPECT_TRUE(std::filesystem::is_directory(path("userdata.bin.bk.damaged.tmp")));
+    EXPECT_FALSE(std::filesystem::exists(path("userdata.bin.bk.damaged.tmp")));
+    EXPECT_TRUE(std::filesystem::is_directory(path("userdata.bin.bk.damaged.tmp.damaged/x")));
+}
+
+TEST_F(DataSourceTest, AStartKeepsAsideWhatStandsInTheWayOfADraftAndTheSavesGoOn) {
+    namespace fs = std::filesystem;
+    const char* drafts[] = {"userdata.bin.tmp", "userdata.bin.bk.tmp", "userdatabk.bin.tmp"};
+    for (const auto& [what, put, plainFile] : test::draftObstacles()) {
+        if (plainFile) continue;
+        SCOPED_TRACE(what);
+        fs::remove_all(test::dataFolder());
+        fs::create_directory(test::dataFolder());
+        saveCoins(1000);
+        std::vector<std::unique_ptr<test::PipeReader>> readers;
+        std::vector<fs::path> links;
+        for (const char* draft : drafts) {
+            put(path(draft));
+            readers.push_back(std::make_unique<test::PipeReader>(path(draft)));
+            links.push_back(fs::is_symlink(path(draft)) ? fs::read_symlink(path(draft)) : fs::path());
+        }
+        const fs::file_type kind = fs::symlink_status(path(drafts[0])).type();
+        java.takeCalls();
+
+        saveCoins(2000);
+        EXPECT_EQ(loadedCoins(), 2000);
+        EXPECT_EQ(FileSystem::shared().read(path("userdata.bin.bk")), FileSystem::shared().read(path()));
+        EXPECT_THAT(java.takeCalls(),
+                    Contains("keyedArchiverCopyFile(" + path() + ", " + path("userdatabk.bin") + ")"));
+        for (std::size_t i = 0; i < std::size(drafts); ++i) {
+            const std::string kept = path(drafts[i]) + ".damaged";
+            EXPECT_FALSE(fs::exists(fs::symlink_status(path(drafts[i])))) << drafts[i];
+            EXPECT_EQ(fs::symlink_status(kept).type(), kind) << kept;
+            EXPECT_EQ(fs::is_symlink(kept) ? fs::read_symlink(kept) : fs::path(), links[i]) << kept;
+        }
+        test::expectNothingWrittenElsewhere();
+        EXPECT_THAT(log.lines, Contains(HasSubstr("userdata.bin.tmp.damaged")));
+    }
+}
+
+TEST_F(DataSourceTest, AFolderInThePlaceOfTheStartsCopyIsKeptAsideBesideAWholeSave) {
+    saveCoins(1000);
+    ASSERT_TRUE(FileSystem::shared().makeFolder(path("userdatabk.bin/x")));
+    java.takeCalls();
+    EXPECT_EQ(loadedCoins(), 1000);
+    EXPECT_TRUE(std::filesystem::is_directory(path("userdatabk.bin.damaged/x")));
+    EXPECT_FALSE(std::filesystem::exists(path("userdatabk.bin")));
+    EXPECT_THAT(java.takeCalls(), Contains("keyedArchiverCopyFile(" + path() + ", " + path("userdatabk.bin") + ")"));
 }
 
 TEST_F(DataSourceTest, MistypedAndAbsurdValuesLoadAsDefaults) {
