@@ -107,6 +107,12 @@ PathKind FileSystem::kindAt(const std::string& path) const {
     return (status.st_mode & S_IFMT) == S_IFREG ? PathKind::File : PathKind::Other;
 }
 
+std::optional<std::int64_t> FileSystem::modifiedAt(const std::string& path) const {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    return std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec;
+}
+
 std::optional<std::string> FileSystem::read(std::string_view name) const {
     return readStart(name, std::string::npos);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -43,6 +44,8 @@ public:
     bool exists(std::string_view name) const;
     bool isFolder(const std::string& path) const;
     PathKind kindAt(const std::string& path) const;
+    /// When the file at the path, a link followed, was last written, in nanoseconds; nothing when it cannot be asked.
+    std::optional<std::int64_t> modifiedAt(const std::string& path) const;
 
     /// The whole file. Nothing when it is missing (quietly), or unreadable or too large (with a log line).
     std::optional<std::string> read(std::string_view name) const;

@@ -1,6 +1,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "Foundation/Save/DataSource.h"
 #include "Foundation/Store/IAPCallback.h"
 #include "Foundation/Store/IAPHelper.h"
@@ -44,22 +46,29 @@ private:
     Host host_{test::dataFolder(), {.checkJni = true}};
 };
 
-TEST(Purchase, GoesThroughTheJavaHalfAndIsGrantedOnceAlsoAfterARestart) {
-    const std::string receipt = test::dataFolder() + "receipt";
+/// Buys coins in a run of its own, which `prepare` has end its process with status 0 on the way.
+void buyCoinsInARunThatDies(const std::function<void(GameRun& run)>& prepare) {
     if (fork() == 0) {
-        // This run dies the moment that it tells the screens of the purchase.
         GameRun run;
-        NotificationCenter::shared().addObserver(&run.coins(), kNotificationDidPurchaseProduct, [&](Object* product) {
-            FileSystem::shared().write(receipt,
-                                       static_cast<IAPProduct*>(product)->getPurchasedInfo()->getTransactionId());
-            _exit(0);
-        });
+        prepare(run);
         run.buyCoins();
         _exit(1);
     }
     int status = 0;
     wait(&status);
-    ASSERT_EQ(status, 0);
+    ASSERT_EQ(status, 0) << "the run did not die on the way";
+}
+
+TEST(Purchase, GoesThroughTheJavaHalfAndIsGrantedOnceAlsoAfterARestart) {
+    const std::string receipt = test::dataFolder() + "receipt";
+    ASSERT_NO_FATAL_FAILURE(buyCoinsInARunThatDies([&](GameRun& run) {
+        // This run dies the moment that it tells the screens of the purchase.
+        NotificationCenter::shared().addObserver(&run.coins(), kNotificationDidPurchaseProduct, [&](Object* product) {
+            FileSystem::shared().write(receipt,
+                                       static_cast<IAPProduct*>(product)->getPurchasedInfo()->getTransactionId());
+            _exit(0);
+        });
+    }));
 
     GameRun run;
     const int reward = run.coins().getRewardNumber();
@@ -85,6 +94,21 @@ TEST(Purchase, GoesThroughTheJavaHalfAndIsGrantedOnceAlsoAfterARestart) {
     EXPECT_FALSE(failures[0]->get(kIAPUserInfoKeyProduct));
     EXPECT_EQ(failures[0]->get<KRNumber>(kIAPUserInfoKeyErrorCode)->intValue(), 2);
     EXPECT_NE(failures[0]->valueForKey(kIAPUserInfoKeyErrorMsg)->str(), "");
+}
+
+TEST(Purchase, OutlivesAKillBetweenTheRenamesOfItsSave) {
+    ASSERT_NO_FATAL_FAILURE(buyCoinsInARunThatDies([](GameRun&) {
+        // A main file from before the purchase, as a player who has played has one.
+        DataSource::saveDataSource();
+        // The purchase's save has its ".bk" in place and dies before the main file's.
+        FileSystem::shared().setFaultInjector([](FileStep step, const std::string& path) {
+            if (step == FileStep::Rename && path == test::dataFolder() + "userdata.bin") _exit(0);
+            return true;
+        });
+    }));
+
+    GameRun run;
+    EXPECT_EQ(gameUser().getCoin(), GameUser::kStartCoins + run.coins().getRewardNumber());
 }
 
 } // namespace

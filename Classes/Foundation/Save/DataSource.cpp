@@ -46,7 +46,8 @@ bool holdsEveryRecord(const Dictionary* saved) {
 
 /// One start's look at the three copies of the save, newest first: the main file, the ".bk" that each save writes
 /// before it, and the copy that the last good start made. The start goes on from the first that holds every record
-/// whole, and sets aside each one before it that is there.
+/// whole, and sets aside each one before it that is there; of a whole main file and a whole ".bk" that differ, the
+/// one written later comes first.
 class SaveCopies {
 public:
     /// Null for a new player.
@@ -57,6 +58,7 @@ public:
 private:
     void clearDrafts() const;
     Dictionary* readMain() const;
+    Dictionary* readNewerLastSave() const;
     void refreshLastStartFrom(const std::string& copy) const;
     bool moveAside(const std::string& path) const;
     bool setAside(const std::string& path) const;
@@ -78,6 +80,12 @@ Dictionary* SaveCopies::read() {
     if (holdsEveryRecord(saved)) {
         // Every save writes the ".bk" first, which a folder in its place would refuse.
         if (FileSystem::shared().isFolder(written_)) setAside(written_);
+        if (Dictionary* lastSaved = readNewerLastSave()) {
+            log("%s was written after %s; the start goes on from it", written_.c_str(), main_.c_str());
+            KRKeyedArchiver::copyFileWithPosixWay(written_, main_);
+            refreshLastStartFrom(written_);
+            return lastSaved;
+        }
         refreshLastStartFrom(main_);
         return saved;
     }
@@ -120,6 +128,23 @@ Dictionary* SaveCopies::readMain() const {
     // A folder in the main file's place holds no save; it is damage like a file that cannot be read.
     if (!FileSystem::shared().exists(main_)) return nullptr;
     return KRKeyedArchiver::unarchiveFileAlone(settings::kSaveKey, main_);
+}
+
+/// Beside a whole main file, the ".bk" when it holds a later save: one that was cut short between the renames of the
+/// ".bk" and of the main file, or whose copy onto the main file failed. Where the times cannot tell, the ".bk" is the
+/// later, since every save writes it first; a main file put back by hand after it stays. A later ".bk" that is not
+/// whole is set aside as any copy passed over.
+Dictionary* SaveCopies::readNewerLastSave() const {
+    const FileSystem& files = FileSystem::shared();
+    if (files.kindAt(written_) != PathKind::File) return nullptr;
+    const std::optional<std::int64_t> mainTime = files.modifiedAt(main_), lastSaveTime = files.modifiedAt(written_);
+    if (!mainTime || !lastSaveTime || *lastSaveTime < *mainTime || files.read(written_) == files.read(main_)) {
+        return nullptr;
+    }
+    Dictionary* lastSaved = KRKeyedArchiver::unarchiveFileAlone(settings::kSaveKey, written_);
+    if (holdsEveryRecord(lastSaved)) return lastSaved;
+    setAside(written_);
+    return nullptr;
 }
 
 /// The Java half's copy renames its draft over the file, which only a folder refuses.

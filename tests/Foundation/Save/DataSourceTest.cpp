@@ -1,6 +1,8 @@
 #include "Foundation/Save/DataSource.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,6 +41,22 @@ protected:
     static void writeSave(const std::string& json) {
         const auto* root = dynamic_cast<Dictionary*>(KRJSON::create()->objectWithString(json.c_str()));
         ASSERT_TRUE(KRKeyedArchiver::archiveDictionarytoFile(root, settings::kSaveKey, path())) << json;
+    }
+
+    /// The coins in a copy of the save, read as one archive; -1 when it holds none.
+    static int coinsIn(const char* name) {
+        const Dictionary* root = KRKeyedArchiver::unarchiveFileAlone(settings::kSaveKey, path(name));
+        const auto* coder = root ? root->get<KRCoder>("gameUser") : nullptr;
+        if (!coder) return -1;
+        const auto user = makeOwned<GameUser>();
+        user->initWithCoder(coder);
+        return user->getCoin();
+    }
+
+    static void setModified(const char* name, std::int64_t nanoseconds) {
+        const timespec time{nanoseconds / 1'000'000'000, nanoseconds % 1'000'000'000};
+        const timespec times[] = {time, time};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path(name).c_str(), times, 0), 0) << name;
     }
 
     static std::string record(const std::string& fields) {
@@ -112,13 +130,54 @@ TEST_F(DataSourceTest, ANewPlayerIsSavedAndComesBack) {
 TEST_F(DataSourceTest, AFailureOrAKillAtAnyStepLeavesTheOldOrTheNewProgress) {
     for (const bool kill : {false, true}) {
         int step = 0;
+        int afterTheBk = 0;
         for (; saveWithFaultAt(step, kill); ++step) {
-            EXPECT_THAT(loadedCoins(), testing::AnyOf(1000, 2000)) << "step " << step << (kill ? " killed" : " failed");
+            // Once the ".bk" holds the new progress, the start goes on from it, whatever the main file still holds.
+            const int lastSaved = coinsIn("userdata.bin.bk");
+            afterTheBk += lastSaved == 2000 && coinsIn("userdata.bin") == 1000;
+            EXPECT_EQ(loadedCoins(), lastSaved) << "step " << step << (kill ? " killed" : " failed");
             saveCoins(3000);
             EXPECT_EQ(loadedCoins(), 3000) << "what step " << step << " left behind blocks the next save";
         }
         EXPECT_GE(step, 8);
+        EXPECT_GE(afterTheBk, 4) << "steps between the renames of the .bk and of the main file";
         EXPECT_EQ(loadedCoins(), 2000);
+    }
+}
+
+TEST_F(DataSourceTest, OfAWholeMainFileAndItsBkTheOneWrittenLaterWins) {
+    constexpr std::int64_t kThen = 1'700'000'000'000'000'000;
+    saveCoins(1000);
+    const auto older = FileSystem::shared().read(path());
+    saveCoins(2000);
+    const auto newer = FileSystem::shared().read(path());
+    const struct {
+        const char* what;
+        std::string_view bk;
+        std::int64_t bkAfterMain;
+        int coins;
+        const char* bkEndsAs;
+    } cases[] = {
+        {"a save cut short before its copy onto the main file", *newer, 1, 2000, "userdata.bin.bk"},
+        {"times that cannot tell", *newer, 0, 2000, "userdata.bin.bk"},
+        {"a main file put back by hand", *newer, -1, 1000, "userdata.bin.bk"},
+        {"a .bk damaged after the main file was written", "<plist><dict><key>kKRKe", 1, 1000,
+         "userdata.bin.bk.damaged"},
+    };
+    for (const auto& [what, bk, bkAfterMain, coins, bkEndsAs] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(FileSystem::shared().write(path(), *older) &&
+                    FileSystem::shared().write(path("userdata.bin.bk"), bk));
+        setModified("userdata.bin", kThen);
+        setModified("userdata.bin.bk", kThen + bkAfterMain);
+        java.takeCalls();
+
+        EXPECT_EQ(loadedCoins(), coins);
+        const char* used = coins == 2000 ? "userdata.bin.bk" : "userdata.bin";
+        EXPECT_EQ(FileSystem::shared().read(path()), coins == 2000 ? newer : older);
+        EXPECT_THAT(java.takeCalls(),
+                    Contains("keyedArchiverCopyFile(" + path(used) + ", " + path("userdatabk.bin") + ")"));
+        EXPECT_EQ(FileSystem::shared().read(path(bkEndsAs)), std::string(bk));
     }
 }
 
