@@ -14,9 +14,10 @@
 inline constexpr float kHumanAim = 1.2f;
 inline constexpr float kHumanMisjudgement = 0.3f;
 
-/// Games of each purpose and level have seeds apart from all others.
+/// Games of each purpose and level have seeds apart from all others, while a level has at most this many games.
+inline constexpr int kMostGames = 1000;
 constexpr long gameSeed(long purpose, int level, int game) {
-    return purpose * 1000000 + level * 1000 + game;
+    return purpose * 1000000 + level * kMostGames + game;
 }
 
 /// What the commands share.

@@ -151,7 +151,6 @@ int plotLevels(const Options& options) {
     fs::create_directories(options.docs);
     const std::string sheet = options.docs + "/levels-sheet.png";
     if (!drawSheet(levels, sheet)) throw std::runtime_error("cannot write " + sheet);
-    if (options.games == 0) return EXIT_SUCCESS;
 
     const std::vector<Game> games = measuringGames(options, levels, false);
     const auto results = playGames(games, options.jobs, options.frame,

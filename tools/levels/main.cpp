@@ -1,6 +1,7 @@
 // Makes, checks and tunes the campaign's levels.
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <thread>
@@ -19,17 +20,24 @@ struct Range {
     bool isGiven = false;
 };
 
+/// The whole of `text` is a number, so that "3x" is not level 3.
+bool parseNumber(std::string_view text, int& number) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
 bool parseRange(const std::string& text, Range& range) {
     const std::size_t dash = text.find('-');
-    try {
-        range.first = std::stoi(text.substr(0, dash));
-        range.last = dash == std::string::npos ? range.first : std::stoi(text.substr(dash + 1));
-    } catch (const std::exception&) {
-        return false;
-    }
+    if (!parseNumber(std::string_view(text).substr(0, dash), range.first)) return false;
+    range.last = range.first;
+    if (dash != std::string::npos && !parseNumber(std::string_view(text).substr(dash + 1), range.last)) return false;
     range.isGiven = true;
     return range.first >= 1 && range.first <= range.last && range.last <= kLevelCount;
 }
+
+/// Each worker is a process of the whole game with two pipes to it; far more of them than cores only costs memory, and
+/// a few hundred run out of descriptors.
+constexpr int kMostJobs = 256;
 
 } // namespace
 
@@ -43,7 +51,9 @@ int main(int argc, char** argv) try {
     const auto addCommon = [&](CLI::App* command) {
         command->add_option("--levels", options.folder, "The folder of Level_N.plist")->capture_default_str();
         command->add_option("--only", only, "A level or a range of them, such as 30-60");
-        command->add_option("--jobs", options.jobs, "Games at once")->capture_default_str();
+        command->add_option("--jobs", options.jobs, "Games at once")
+            ->check(CLI::Range(1, kMostJobs))
+            ->capture_default_str();
         command->add_option("--size", frameText, "The frame that every game is played on, in pixels")
             ->capture_default_str();
     };
@@ -62,19 +72,21 @@ int main(int argc, char** argv) try {
     // A share of 32 games is about eight points either way, as far as one shot moves many levels.
     int tuneGames = 128;
     tune->add_option("--games", tuneGames, "Games of each level for each measure")
-        ->check(CLI::PositiveNumber)
+        ->check(CLI::Range(1, kMostGames))
         ->capture_default_str();
 
     CLI::App* measure = app.add_subcommand(
         "measure", "Print each level's share of wins on the plot's seeds, and the scores and stars of those wins");
     addCommon(measure);
     measure->add_option("--games", options.games, "Games of each level")
-        ->check(CLI::PositiveNumber)
+        ->check(CLI::Range(1, kMostGames))
         ->capture_default_str();
 
     CLI::App* plot = app.add_subcommand("plot", "Draw the win rate by level and a sheet of layouts into docs/");
     addCommon(plot);
-    plot->add_option("--games", options.games, "Games of each level")->capture_default_str();
+    plot->add_option("--games", options.games, "Games of each level")
+        ->check(CLI::Range(1, kMostGames))
+        ->capture_default_str();
     plot->add_option("--docs", options.docs, "Where the pictures go")->capture_default_str();
 
     std::string dataFolder;

@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""The level tool refuses numbers that it cannot work with.
+
+    bad_input.py TARNWICK_LEVELS LEVELS_FOLDER
+
+Every bad command line must fail with a message that says what is wrong, soon, and leave the pictures that stood
+before as they were. Everything is played in a temporary folder with two levels of LEVELS_FOLDER: 1, made by hand,
+and 22.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+OLD_SHEET = b"the sheet drawn before " * 400
+OLD_PLOT = b"the plot drawn before " * 400
+
+
+def run(program, arguments):
+    try:
+        return subprocess.run([program, *arguments], capture_output=True, text=True, timeout=20)
+    except subprocess.TimeoutExpired:
+        return None
+
+
+def pictures(folder):
+    found = {}
+    for name in sorted(os.listdir(folder)):
+        path = os.path.join(folder, name)
+        found[name] = open(path, "rb").read() if os.path.isfile(path) else "a folder"
+    return found
+
+
+def main():
+    program, shipped = sys.argv[1:]
+    failures = []
+    with tempfile.TemporaryDirectory() as root:
+        def folder(name, levels=()):
+            path = os.path.join(root, name)
+            os.makedirs(path)
+            for number in levels:
+                shutil.copy(os.path.join(shipped, f"Level_{number}.plist"), path)
+            return path
+
+        levels = folder("levels", levels=(1, 22))
+        docs = folder("docs")
+        with open(os.path.join(docs, "levels-sheet.png"), "wb") as file:
+            file.write(OLD_SHEET)
+        with open(os.path.join(docs, "win-rate.png"), "wb") as file:
+            file.write(OLD_PLOT)
+        before = pictures(docs)
+        plot = ["plot", "--docs", docs, "--games", "1"]
+        games = "not in range 1 to 1000"
+
+        # Each must fail and say so with the words given. Every command names a temporary folder of levels, so that
+        # none that wrongly went on could touch the real ones.
+        cases = [
+            (["plot", "--docs", docs, "--levels", levels, "--jobs", "0"], "--jobs: Value 0 not in range 1 to"),
+            (["plot", "--docs", docs, "--levels", levels, "--jobs", "-2"], "--jobs: Value -2 not in range"),
+            (["check", "--levels", levels, "--only", "22", "--jobs", "0"], "--jobs"),
+            (["plot", "--docs", docs, "--levels", levels, "--games", "-3"], games),
+            (["plot", "--docs", docs, "--levels", levels, "--games", "0"], games),
+            (["tune", "--levels", levels, "--games", "0"], games),
+            (["measure", "--levels", levels, "--games", "0"], games),
+            ([*plot, "--levels", levels, "--only", "22x"], "--only wants"),
+        ]
+        for arguments, words in cases:
+            shown = " ".join(os.path.relpath(a, root) if a.startswith(root) else a for a in arguments)
+            result = run(program, arguments)
+            if result is None:
+                failures.append(f"{shown}: no end within 20 seconds")
+            elif result.returncode <= 0:
+                failures.append(f"{shown}: exit status {result.returncode}\n{result.stdout}{result.stderr}")
+            elif words not in result.stderr:
+                failures.append(f"{shown}: {words!r} is not in what it said:\n{result.stderr}")
+            if pictures(docs) != before:
+                failures.append(f"{shown}: the pictures changed")
+                before = pictures(docs)
+
+
+    if failures:
+        sys.exit("\n".join(failures))
+    print(f"{len(cases)} bad command lines refused")
+
+
+if __name__ == "__main__":
+    main()
