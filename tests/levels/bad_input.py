@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The level tool refuses numbers that it cannot work with.
+"""The level tool refuses what it cannot work on.
 
     bad_input.py TARNWICK_LEVELS LEVELS_FOLDER
 
@@ -37,14 +37,23 @@ def main():
     program, shipped = sys.argv[1:]
     failures = []
     with tempfile.TemporaryDirectory() as root:
-        def folder(name, levels=()):
+        def folder(name, levels=(), damaged=(), folders=()):
             path = os.path.join(root, name)
             os.makedirs(path)
             for number in levels:
                 shutil.copy(os.path.join(shipped, f"Level_{number}.plist"), path)
+            for number in damaged:
+                with open(os.path.join(path, f"Level_{number}.plist"), "w") as file:
+                    file.write("<plist><dict><key>LevelID</key>")
+            for number in folders:
+                os.makedirs(os.path.join(path, f"Level_{number}.plist"))
             return path
 
         levels = folder("levels", levels=(1, 22))
+        empty = folder("empty")
+        damaged = folder("damaged", levels=(22,), damaged=(1,))
+        folder_in_place = folder("folder-in-place", levels=(1,), folders=(22,))
+        missing = os.path.join(root, "missing")
         docs = folder("docs")
         with open(os.path.join(docs, "levels-sheet.png"), "wb") as file:
             file.write(OLD_SHEET)
@@ -64,7 +73,20 @@ def main():
             (["plot", "--docs", docs, "--levels", levels, "--games", "0"], games),
             (["tune", "--levels", levels, "--games", "0"], games),
             (["measure", "--levels", levels, "--games", "0"], games),
+            ([*plot, "--levels", empty], "there is no level file"),
+            ([*plot, "--levels", damaged], "cannot read the level"),
+            ([*plot, "--levels", folder_in_place], "cannot read the level"),
             ([*plot, "--levels", levels, "--only", "22x"], "--only wants"),
+            (["check", "--levels", missing, "--only", "3"], "Directory does not exist"),
+            (["check", "--levels", levels, "--only", "3"], "there is no level file"),
+            (["measure", "--levels", missing, "--games", "1"], "Directory does not exist"),
+            (["measure", "--levels", damaged, "--games", "1"], "cannot read the level"),
+            (["measure", "--levels", empty, "--games", "1"], "there is no level file"),
+            (["tune", "--levels", levels, "--only", "1-21", "--games", "1"], "nothing to tune"),
+            (["tune", "--levels", damaged, "--games", "1"], "cannot read the level"),
+            (["generate", "--levels", levels, "--only", "1-20", "--jobs", "2"], "nothing to generate"),
+            (["generate", "--levels", damaged, "--only", "22", "--jobs", "2"], "cannot read the level"),
+            (["generate", "--levels", missing, "--jobs", "2"], "Directory does not exist"),
         ]
         for arguments, words in cases:
             shown = " ".join(os.path.relpath(a, root) if a.startswith(root) else a for a in arguments)

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "tools/levels/Allowance.h"
@@ -34,6 +36,30 @@ std::vector<int> levelsIn(const Options& options) {
     std::vector<int> levels;
     for (int number = options.first; number <= options.last; ++number) levels.push_back(number);
     return levels;
+}
+
+std::string rangeOf(const Options& options) {
+    return options.first == options.last ? format("level %d", options.first)
+                                         : format("levels %d-%d", options.first, options.last);
+}
+
+/// A command with nothing to work on fails rather than report on nothing.
+std::runtime_error nothingIn(const Options& options, const char* why) {
+    return std::runtime_error(format("%s in %s: %s", rangeOf(options).c_str(), options.folder.c_str(), why));
+}
+
+bool hasFile(const std::string& path) {
+    return fs::exists(fs::symlink_status(path));
+}
+
+/// Empty when the level has no file, as when a range runs past the levels made so far. A file that is there but cannot
+/// be read throws: what it holds would otherwise be left out without a word.
+std::optional<Level> readIfThere(const Options& options, int number) {
+    const std::string path = levelPath(options.folder, number);
+    if (!hasFile(path)) return std::nullopt;
+    auto level = readLevel(path);
+    if (!level) throw std::runtime_error("cannot read the level " + path);
+    return level;
 }
 
 /// The share of wins that tuning aims at: high at first, easing to a half at the end, harder towards the end of each
@@ -103,11 +129,13 @@ std::set<int> clearedByFewShots(const std::map<int, Level>& levels, const std::s
 } // namespace
 
 int generateLevels(const Options& options) {
+    if (std::ranges::all_of(levelsIn(options), isHandMade))
+        throw nothingIn(options, "nothing to generate, as all are made by hand");
     const Generator generator(options.seed);
     std::set<std::string> taken;
     for (int number = 1; number <= kLevelCount; ++number) {
         if (!isHandMade(number)) continue;
-        if (const auto level = readLevel(levelPath(options.folder, number))) taken.insert(layoutKey(*level));
+        if (const auto level = readIfThere(options, number)) taken.insert(layoutKey(*level));
     }
     std::map<int, Level> made;
     std::map<int, int> tried;
@@ -162,12 +190,14 @@ int checkLevels(const Options& options) {
     std::vector<std::string> faults;
     std::vector<int> playable;
     std::set<std::string> layouts;
+    int found = 0;
     for (const int number : levelsIn(options)) {
         const std::string path = levelPath(options.folder, number);
-        if (!fs::exists(path)) {
+        if (!hasFile(path)) {
             if (!options.isPartial) faults.push_back(format("level %d: there is no file", number));
             continue;
         }
+        ++found;
         const auto level = readLevel(path);
         if (!level) {
             faults.push_back(format("level %d: cannot read the file", number));
@@ -179,6 +209,7 @@ int checkLevels(const Options& options) {
         for (const std::string& fault : own) faults.push_back(format("level %d: %s", number, fault.c_str()));
         if (own.empty()) playable.push_back(number);
     }
+    if (found == 0) throw nothingIn(options, "there is no level file");
 
     // The best play that touches can give, until each level is won or has had its tries.
     std::map<int, std::string> unwon;
@@ -218,10 +249,11 @@ int checkLevels(const Options& options) {
 
 int tuneLevels(const Options& options) {
     const Generator generator(options.seed);
+    std::map<int, Level> read = readLevels(options);
+    std::erase_if(read, [](const auto& entry) { return isHandMade(entry.first); });
+    if (read.empty()) throw nothingIn(options, "nothing to tune, as those with a file are made by hand");
     std::vector<int> levels;
-    for (const int number : levelsIn(options)) {
-        if (!isHandMade(number) && fs::exists(levelPath(options.folder, number))) levels.push_back(number);
-    }
+    for (const auto& [number, level] : read) levels.push_back(number);
     const auto gamesOf = [&](const std::vector<int>& which, long seeds, const std::map<int, int>& shots,
                              bool toTheEnd) {
         std::vector<Game> games;
@@ -305,21 +337,21 @@ int tuneLevels(const Options& options) {
         toPlay = again;
     }
     for (const int number : levels) {
-        auto level = readLevel(levelPath(options.folder, number));
+        Level& level = read.at(number);
         std::vector<int>& won = scores[number];
         std::ranges::sort(won);
-        level->shots = shots[number];
+        level.shots = shots[number];
         if (won.empty()) {
             std::cerr << format("level %d: no win with %d shots, so its stars stay\n", number, shots[number]);
         } else {
             const Stars stars = starsFor(won);
-            level->oneStar = stars.one;
-            level->twoStars = stars.two;
-            level->threeStars = stars.three;
+            level.oneStar = stars.one;
+            level.twoStars = stars.two;
+            level.threeStars = stars.three;
         }
-        if (!writeLevel(*level, levelPath(options.folder, number))) throw std::runtime_error("cannot write a level");
-        std::cout << format("level %d: %d shots, stars at %d %d %d, %zu of %d won (aim %.0f%%)\n", number, level->shots,
-                            level->oneStar, level->twoStars, level->threeStars, won.size(), options.games,
+        if (!writeLevel(level, levelPath(options.folder, number))) throw std::runtime_error("cannot write a level");
+        std::cout << format("level %d: %d shots, stars at %d %d %d, %zu of %d won (aim %.0f%%)\n", number, level.shots,
+                            level.oneStar, level.twoStars, level.threeStars, won.size(), options.games,
                             100 * targetWinRate(number, generator.isHard(number)));
     }
     return EXIT_SUCCESS;
@@ -328,8 +360,9 @@ int tuneLevels(const Options& options) {
 std::map<int, Level> readLevels(const Options& options) {
     std::map<int, Level> levels;
     for (const int number : levelsIn(options)) {
-        if (auto level = readLevel(levelPath(options.folder, number))) levels.emplace(number, *level);
+        if (auto level = readIfThere(options, number)) levels.emplace(number, *level);
     }
+    if (levels.empty()) throw nothingIn(options, "there is no level file");
     return levels;
 }
 

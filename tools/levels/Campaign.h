@@ -35,7 +35,7 @@ struct Options {
     engine::Size frame = kDefaultFrameSize;
 };
 
-/// The levels of the options' range whose files can be read, by number.
+/// The levels of the options' range that have a file, by number. Throws when one cannot be read, or none has a file.
 std::map<int, Level> readLevels(const Options& options);
 /// The games that the plot and the measure play of each of `levels`, with the player's aim, on seeds apart from those
 /// of tuning, so that they show what tuning did not see.

@@ -49,7 +49,9 @@ int main(int argc, char** argv) try {
     std::string frameText =
         engine::format("%dx%d", static_cast<int>(kDefaultFrameSize.width), static_cast<int>(kDefaultFrameSize.height));
     const auto addCommon = [&](CLI::App* command) {
-        command->add_option("--levels", options.folder, "The folder of Level_N.plist")->capture_default_str();
+        command->add_option("--levels", options.folder, "The folder of Level_N.plist")
+            ->check(CLI::ExistingDirectory)
+            ->capture_default_str();
         command->add_option("--only", only, "A level or a range of them, such as 30-60");
         command->add_option("--jobs", options.jobs, "Games at once")
             ->check(CLI::Range(1, kMostJobs))
