@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
-"""The level tool refuses what it cannot work on.
+"""The level tool refuses what it cannot work on, and writes each picture whole or not at all.
 
     bad_input.py TARNWICK_LEVELS LEVELS_FOLDER
 
 Every bad command line must fail with a message that says what is wrong, soon, and leave the pictures that stood
-before as they were. Everything is played in a temporary folder with two levels of LEVELS_FOLDER: 1, made by hand,
-and 22.
+before as they were. A plot whose picture cannot be written says why and keeps the old one whole. Everything is
+played in a temporary folder with two levels of LEVELS_FOLDER: 1, made by hand, and 22.
 """
 
 import os
+import resource
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -18,9 +20,15 @@ OLD_SHEET = b"the sheet drawn before " * 400
 OLD_PLOT = b"the plot drawn before " * 400
 
 
-def run(program, arguments):
+def run(program, arguments, limit_bytes=None):
+    def limit():
+        # A write past the limit then fails with EFBIG instead of ending the process.
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (limit_bytes, limit_bytes))
+
     try:
-        return subprocess.run([program, *arguments], capture_output=True, text=True, timeout=20)
+        return subprocess.run([program, *arguments], capture_output=True, text=True, timeout=20,
+                              preexec_fn=limit if limit_bytes else None)
     except subprocess.TimeoutExpired:
         return None
 
@@ -101,10 +109,25 @@ def main():
                 failures.append(f"{shown}: the pictures changed")
                 before = pictures(docs)
 
+        # A folder where the plot goes: the sheet is drawn, the plot is not, and it says why.
+        blocked = folder("blocked")
+        os.makedirs(os.path.join(blocked, "win-rate.png"))
+        result = run(program, ["plot", "--levels", levels, "--games", "1", "--jobs", "1", "--docs", blocked])
+        if result is None or result.returncode <= 0 or "win-rate.png: Is a directory" not in result.stderr:
+            failures.append(f"a plot onto a folder did not fail saying why:\n{result and result.stderr}")
+        if sorted(os.listdir(blocked)) != ["levels-sheet.png", "win-rate.png"]:
+            failures.append(f"a plot onto a folder left {sorted(os.listdir(blocked))}")
+
+        # A disk that fills while the sheet is written: the old sheet stays whole.
+        result = run(program, [*plot, "--levels", levels, "--jobs", "1"], limit_bytes=2048)
+        if result is None or result.returncode <= 0 or "levels-sheet.png: File too large" not in result.stderr:
+            failures.append(f"a sheet larger than the disk allows did not fail saying why:\n{result and result.stderr}")
+        if pictures(docs) != before:
+            failures.append(f"a sheet larger than the disk allows left {sorted(os.listdir(docs))}, changed")
 
     if failures:
         sys.exit("\n".join(failures))
-    print(f"{len(cases)} bad command lines refused")
+    print(f"{len(cases)} bad command lines refused; a plot onto a folder and onto a full disk held")
 
 
 if __name__ == "__main__":

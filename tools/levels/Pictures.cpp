@@ -9,6 +9,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/files/FileSystem.h"
 #include "tools/levels/Campaign.h"
 #include "tools/levels/Play.h"
 
@@ -30,6 +31,22 @@ Rgb colorOf(const LevelCell& cell) {
     if (found != kinds.end()) return found->second;
     if (cell.kind >= 12 && cell.kind <= 14) return {0.6, 0.4, 0.2};
     return {0.1, 0.1, 0.1};
+}
+
+/// Replaces `path` with the whole picture, or leaves what stood there and says why: the pictures are kept in the
+/// repository, where one cut short would be committed as it is.
+bool writePicture(cairo_surface_t* surface, const std::string& path) {
+    std::string png;
+    const auto append = [](void* closure, const unsigned char* data, unsigned int length) -> cairo_status_t {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    const cairo_status_t status = cairo_surface_write_to_png_stream(surface, append, &png);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        std::cerr << format("tarnwick-levels: cannot draw %s: %s\n", path.c_str(), cairo_status_to_string(status));
+        return false;
+    }
+    return engine::FileSystem::shared().write(path, png);
 }
 
 /// One board, each bubble a dot; covers and locks as rings.
@@ -79,7 +96,7 @@ bool drawSheet(const std::map<int, Level>& levels, const std::string& path) {
         drawBoard(cr, level, x, y, std::min(kRadius, fits));
         ++place;
     }
-    const bool isWritten = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    const bool isWritten = writePicture(surface, path);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
     return isWritten;
@@ -138,7 +155,7 @@ bool drawPlot(const std::map<int, double>& rates, int games, const std::string& 
         isFirst = false;
     }
     cairo_stroke(cr);
-    const bool isWritten = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    const bool isWritten = writePicture(surface, path);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
     return isWritten;
@@ -149,8 +166,8 @@ bool drawPlot(const std::map<int, double>& rates, int games, const std::string& 
 int plotLevels(const Options& options) {
     const std::map<int, Level> levels = readLevels(options);
     fs::create_directories(options.docs);
-    const std::string sheet = options.docs + "/levels-sheet.png";
-    if (!drawSheet(levels, sheet)) throw std::runtime_error("cannot write " + sheet);
+    // A picture that cannot be written has said why.
+    if (!drawSheet(levels, options.docs + "/levels-sheet.png")) return EXIT_FAILURE;
 
     const std::vector<Game> games = measuringGames(options, levels, false);
     const auto results = playGames(games, options.jobs, options.frame,
@@ -158,7 +175,5 @@ int plotLevels(const Options& options) {
     std::map<int, double> rates;
     for (std::size_t i = 0; i < games.size(); ++i) rates[games[i].level] += results[i].isWon ? 1.0 / options.games : 0;
     for (const auto& [level, rate] : rates) std::cout << format("level %d: %.0f%% won\n", level, rate * 100);
-    const std::string plot = options.docs + "/win-rate.png";
-    if (!drawPlot(rates, options.games, plot)) throw std::runtime_error("cannot write " + plot);
-    return EXIT_SUCCESS;
+    return drawPlot(rates, options.games, options.docs + "/win-rate.png") ? EXIT_SUCCESS : EXIT_FAILURE;
 }
