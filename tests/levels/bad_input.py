@@ -4,20 +4,63 @@
     bad_input.py TARNWICK_LEVELS LEVELS_FOLDER
 
 Every bad command line must fail with a message that says what is wrong, soon, and leave the pictures that stood
-before as they were. A plot whose picture cannot be written says why and keeps the old one whole. Everything is
-played in a temporary folder with two levels of LEVELS_FOLDER: 1, made by hand, and 22.
+before as they were. A plot of one level draws it; a plot whose picture cannot be written says why and keeps the old
+one whole. Everything is played in a temporary folder with two levels of LEVELS_FOLDER: 1, made by hand, and 22.
 """
 
 import os
 import resource
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
+import zlib
 
 OLD_SHEET = b"the sheet drawn before " * 400
 OLD_PLOT = b"the plot drawn before " * 400
+
+
+def pixels(path):
+    """Rows of (r, g, b) of a PNG in 8-bit RGB or RGBA, as cairo writes them."""
+    with open(path, "rb") as file:
+        data = file.read()
+    if not data.startswith(b"\x89PNG\r\n\x1a\n"):
+        raise ValueError(f"{path} is not a PNG")
+    position, packed = 8, b""
+    while position < len(data):
+        length, kind = struct.unpack(">I4s", data[position:position + 8])
+        body = data[position + 8:position + 8 + length]
+        if kind == b"IHDR":
+            width, height, _, color = struct.unpack(">IIBB", body[:10])
+        elif kind == b"IDAT":
+            packed += body
+        position += 12 + length
+    step = {2: 3, 6: 4}[color]
+    raw = zlib.decompress(packed)
+    stride = width * step
+    rows, above = [], bytearray(stride)
+    for y in range(height):
+        start = y * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            left = line[i - step] if i >= step else 0
+            corner = above[i - step] if i >= step else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + above[i]) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + above[i]) // 2) & 255
+            elif kind == 4:
+                guess = left + above[i] - corner
+                nearest = min((abs(guess - left), 0, left), (abs(guess - above[i]), 1, above[i]),
+                              (abs(guess - corner), 2, corner))[2]
+                line[i] = (line[i] + nearest) & 255
+        rows.append([tuple(line[x:x + 3]) for x in range(0, stride, step)])
+        above = line
+    return rows
 
 
 def run(program, arguments, limit_bytes=None):
@@ -109,6 +152,20 @@ def main():
                 failures.append(f"{shown}: the pictures changed")
                 before = pictures(docs)
 
+        # One level is a point of the plot, which a line through the points alone leaves out.
+        drawn = folder("drawn")
+        result = run(program, ["plot", "--levels", levels, "--only", "22", "--games", "2", "--jobs", "2",
+                               "--docs", drawn])
+        if result is None or result.returncode != 0:
+            failures.append(f"a plot of level 22 failed:\n{result and result.stderr}")
+        elif sorted(os.listdir(drawn)) != ["levels-sheet.png", "win-rate.png"]:
+            failures.append(f"a plot of level 22 left {sorted(os.listdir(drawn))}")
+        else:
+            rows = pixels(os.path.join(drawn, "win-rate.png"))
+            if not any(b > 150 and r < 90 and g < 140 for row in rows for r, g, b in row):
+                failures.append("a plot of level 22 shows no point for it")
+            pixels(os.path.join(drawn, "levels-sheet.png"))
+
         # A folder where the plot goes: the sheet is drawn, the plot is not, and it says why.
         blocked = folder("blocked")
         os.makedirs(os.path.join(blocked, "win-rate.png"))
@@ -127,7 +184,7 @@ def main():
 
     if failures:
         sys.exit("\n".join(failures))
-    print(f"{len(cases)} bad command lines refused; a plot onto a folder and onto a full disk held")
+    print(f"{len(cases)} bad command lines refused; a plot of one level, onto a folder and onto a full disk held")
 
 
 if __name__ == "__main__":

@@ -155,6 +155,11 @@ bool drawPlot(const std::map<int, double>& rates, int games, const std::string& 
         isFirst = false;
     }
     cairo_stroke(cr);
+    // A line of one point has no length to draw.
+    if (rates.size() == 1) {
+        cairo_arc(cr, px(rates.begin()->first), py(rates.begin()->second), 2.5, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
     const bool isWritten = writePicture(surface, path);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
