@@ -28,6 +28,11 @@ fails 'the repeat has no end' drive 'repeat 2' 'wait 1'
 fails 'an end without a repeat' drive 'end'
 fails 'nothing was marked' drive 'expect-marked'
 fails 'bytes of textures, where' drive 'wait 1' 'mark' 'level 1' 'wait 1' 'expect-marked'
+
+# A script that cannot be read runs nothing.
+fails "Cannot read $work: it is a folder" "$driver" --data "$work/data" "$work"
+fails 'Cannot read -: it is a folder' "$driver" --data "$work/data" - <"$work"
+fails '/proc/self/mem: cannot be read: Input/output error' "$driver" --data "$work/data" --no-draw /proc/self/mem
 fails 'already running' flock "$work/data/lock" "$driver" --data "$work/data" --no-draw /dev/null
 fails 'portrait' "$game" --size 800x600
 fails 'Cannot open a window' env -u SDL_VIDEODRIVER DISPLAY= WAYLAND_DISPLAY=none "$game" --data "$work/data"

@@ -1,5 +1,7 @@
 #include "tools/drive/Driver.h"
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -93,6 +95,8 @@ void Driver::runScript(std::istream& script, const std::string& name) {
             block.push_back(line);
         }
     }
+    // A read that failed on the way ends the lines as the end of the file would.
+    if (script.bad()) throw ScriptError(name + ": cannot be read: " + std::strerror(errno));
     if (rounds) throw ScriptError(name + ": the repeat has no end");
     place_ = "on closing";
     host_.enterBackground();

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -50,6 +51,10 @@ int main(int argc, char** argv) try {
     app.footer(describeCommands());
     CLI11_PARSE(app, argc, argv);
 
+    // A folder opens as a file, and reads as one without lines.
+    if (std::filesystem::is_directory(scriptPath == "-" ? "/dev/stdin" : scriptPath)) {
+        throw ScriptError("Cannot read " + scriptPath + ": it is a folder");
+    }
     std::ifstream file(scriptPath);
     if (scriptPath != "-" && !file) throw ScriptError("Cannot read " + scriptPath);
     options.size = parseFrameSize(size);
