@@ -29,6 +29,18 @@ fails 'an end without a repeat' drive 'end'
 fails 'nothing was marked' drive 'expect-marked'
 fails 'bytes of textures, where' drive 'wait 1' 'mark' 'level 1' 'wait 1' 'expect-marked'
 
+# Words that a command cannot take, or values out of its range, are refused on their line, also where nothing runs them.
+fails '-:2: end 3: usage: end' drive 'repeat 2' 'end 3'
+fails '-:2: wait 1 2: usage: wait SECONDS' drive 'repeat 0' 'wait 1 2' 'end'
+fails 'a quote has no end' drive 'press "Scene'
+fails '"abc" is not a list of start boosters' drive 'level 1 abc'
+fails 'a count cannot be negative' drive 'autoplay -2'
+fails 'a time is 604800 seconds at most' drive 'wait 1e300'
+fails '1e+30 5 lies outside the frame of 768x1280' drive 'tap 1e30 5'
+fails '-1 5 lies outside the frame' drive 'drag 10 10 -1 5'
+fails 'the clock would leave the years 1970 to 9999' drive 'clock -1e18'
+fails '--now lies outside the years 1970 to 9999' "$driver" --data "$work/data" --now -1e18 /dev/null
+
 # A script that cannot be read runs nothing.
 fails "Cannot read $work: it is a folder" "$driver" --data "$work/data" "$work"
 fails 'Cannot read -: it is a folder' "$driver" --data "$work/data" - <"$work"

@@ -25,7 +25,7 @@ BubbleLayer* findBoard() {
 void play(Driver& driver, Arguments& arguments, const bot::Skill& skill) {
     constexpr double kPatienceSeconds = 10;
     bot::Orders orders{.skill = skill, .seed = driver.seed()};
-    if (arguments.remaining() > 0) orders.shotLimit = arguments.integer();
+    if (arguments.remaining() > 0) orders.shotLimit = arguments.count();
     if (driver.host().isInBackground()) throw ScriptError("the app is in the background");
     if (!driver.waitUntil(findBoard, kPatienceSeconds)) throw ScriptError("no level is on screen");
 

@@ -5,6 +5,9 @@
 #include <iomanip>
 #include <sstream>
 
+#include "engine/core/Log.h"
+#include "engine/scene/View.h"
+
 namespace {
 
 template <class Number>
@@ -22,7 +25,13 @@ Number parse(const std::string& text, const char* kind) {
 
 Arguments::Arguments(const std::string& line) {
     std::istringstream stream(line);
-    for (std::string word; (stream >> std::ws).peek() != '#' && stream >> std::quoted(word);) words_.push_back(word);
+    for (std::string word;;) {
+        const int next = (stream >> std::ws).peek();
+        if (next == std::char_traits<char>::eof() || next == '#') break;
+        // A word without quotes is always read; a quoted one only up to its closing quote.
+        if (!(stream >> std::quoted(word))) throw ScriptError("a quote has no end");
+        words_.push_back(word);
+    }
 }
 
 std::string Arguments::word() {
@@ -38,15 +47,27 @@ int Arguments::integer() {
     return parse<int>(word(), "a whole number");
 }
 
+int Arguments::count() {
+    const int value = integer();
+    if (value < 0) throw ScriptError("a count cannot be negative");
+    return value;
+}
+
 double Arguments::seconds() {
     const double value = number();
     if (value < 0) throw ScriptError("a time cannot be negative");
+    if (value > kLongestSeconds) throw ScriptError(engine::format("a time is %.0f seconds at most", kLongestSeconds));
     return value;
 }
 
 engine::Point Arguments::point() {
     const double x = number();
-    return {x, number()};
+    const double y = number();
+    const engine::Size frame = engine::View::shared().getFrameSize();
+    if (x < 0 || y < 0 || x > frame.width || y > frame.height) {
+        throw ScriptError(engine::format("%g %g lies outside the frame of %gx%g", x, y, frame.width, frame.height));
+    }
+    return {x, y};
 }
 
 CommandTable::CommandTable(std::initializer_list<Command> commands) {
@@ -58,9 +79,8 @@ std::map<std::string, Command>& CommandTable::registry() {
     return commands;
 }
 
-void CommandTable::run(Driver& driver, const std::string& line) {
-    Arguments arguments(line);
-    if (arguments.remaining() == 0) return;
+const Command* CommandTable::parse(Arguments& arguments) {
+    if (arguments.remaining() == 0) return nullptr;
     const std::string name = arguments.word();
     if (!all().contains(name)) throw ScriptError("there is no such command; --help lists them");
 
@@ -70,5 +90,10 @@ void CommandTable::run(Driver& driver, const std::string& line) {
     if (arguments.remaining() < least || arguments.remaining() > most) {
         throw ScriptError("usage: " + name + " " + command.parameters);
     }
-    command.run(driver, arguments);
+    return &command;
+}
+
+void CommandTable::run(Driver& driver, const std::string& line) {
+    Arguments arguments(line);
+    if (const Command* command = parse(arguments)) command->run(driver, arguments);
 }

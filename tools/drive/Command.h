@@ -16,9 +16,13 @@ struct ScriptError : std::runtime_error {
 };
 
 /// The words of a line. Double quotes join words, and a word that starts with "#" begins a comment.
-/// Each reader takes the next word, and throws when it is missing or of the wrong form.
+/// Each reader takes the next word, and throws when it is missing, of the wrong form or out of range.
 class Arguments {
 public:
+    /// The longest time that a line may name: a week, which keeps its count of steps well within an int.
+    static constexpr double kLongestSeconds = 7 * 24 * 3600;
+
+    /// Throws on a quote that has no end.
     explicit Arguments(const std::string& line);
 
     std::size_t remaining() const { return words_.size() - next_; }
@@ -26,9 +30,12 @@ public:
     std::string word();
     double number();
     int integer();
-    /// Not negative.
+    /// A whole number, not negative.
+    int count();
+    /// Not negative, and kLongestSeconds at most.
     double seconds();
     double secondsOr(double fallback) { return remaining() > 0 ? seconds() : fallback; }
+    /// A pixel within the frame, its edges included.
     engine::Point point();
 
     template <class T>
@@ -61,6 +68,9 @@ public:
     CommandTable(std::initializer_list<Command> commands);
 
     static const std::map<std::string, Command>& all() { return registry(); }
+    /// The command that the line names, having read its name. Throws unless the number of the other words fits the
+    /// command's parameters; null for an empty line.
+    static const Command* parse(Arguments& arguments);
     /// Does nothing for an empty line.
     static void run(Driver& driver, const std::string& line);
 

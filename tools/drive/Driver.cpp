@@ -23,18 +23,18 @@ long stepsIn(double seconds) {
     return std::lround(seconds * Driver::kStepsPerSecond);
 }
 
-std::string firstWord(const std::string& line) {
+/// The name of the command on a line, once its words fit the command; "" for an empty line.
+std::string commandOf(const std::string& line) {
     Arguments arguments(line);
-    return arguments.remaining() > 0 ? arguments.word() : "";
+    const Command* command = CommandTable::parse(arguments);
+    return command ? command->name : "";
 }
 
 /// The number of rounds of a "repeat" line; nothing for any other line.
 std::optional<int> repeatCount(const std::string& line) {
     Arguments arguments(line);
     if (arguments.remaining() != 2 || arguments.word() != "repeat") return std::nullopt;
-    const int times = arguments.integer();
-    if (times < 0) throw ScriptError("a repeat runs 0 times or more");
-    return times;
+    return arguments.count();
 }
 
 /// Driver::runScript takes these two lines itself; they reach the table only when out of place.
@@ -83,13 +83,18 @@ void Driver::runScript(std::istream& script, const std::string& name) {
         if (!rounds) {
             at(name, line, [&] { rounds = repeatCount(text); });
             if (!rounds) at(name, line, [&] { CommandTable::run(*this, text); });
-        } else if (firstWord(text) == "end") {
+            continue;
+        }
+        // The lines of a block are held to their usage as they are read, since a repeat may run them never.
+        std::string command;
+        at(name, line, [&] { command = commandOf(text); });
+        if (command == "end") {
             for (int round = 0; round < *rounds; ++round) {
                 for (const Line& repeated : block) at(name, repeated, [&] { CommandTable::run(*this, repeated.text); });
             }
             rounds.reset();
             block.clear();
-        } else if (firstWord(text) == "repeat") {
+        } else if (command == "repeat") {
             at(name, line, [] { throw ScriptError("a repeat cannot hold another"); });
         } else {
             block.push_back(line);
@@ -110,6 +115,11 @@ void Driver::at(const std::string& name, const Line& line, const std::function<v
     } catch (const ScriptError& error) {
         throw ScriptError(place_ + ": " + error.what());
     }
+}
+
+void Driver::moveClock(double seconds) {
+    if (!isOnCalendar(Clock::now() + seconds)) throw ScriptError("the clock would leave the years 1970 to 9999");
+    clockStart_ += seconds;
 }
 
 void Driver::step() {

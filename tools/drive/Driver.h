@@ -15,6 +15,12 @@
 class Driver {
 public:
     static constexpr int kStepsPerSecond = 60;
+    /// Whether a wall clock lies between 1970 and the end of 9999, where every date of the game and of the Java half
+    /// can be spelled.
+    static bool isOnCalendar(double seconds) {
+        constexpr double kLastSecond = 253402300799;
+        return seconds >= 0 && seconds <= kLastSecond;
+    }
 
     struct Options {
         std::string dataFolder;
@@ -39,8 +45,8 @@ public:
     void wait(double seconds);
     /// Steps until the condition holds; false when the time runs out first.
     bool waitUntil(const std::function<bool()>& condition, double seconds);
-    /// Moves the wall clock, but not the game.
-    void moveClock(double seconds) { clockStart_ += seconds; }
+    /// Moves the wall clock, but not the game. Throws where the clock would leave the years 1970 to 9999.
+    void moveClock(double seconds);
 
     /// Each takes one step.
     void down(engine::Point pixel);

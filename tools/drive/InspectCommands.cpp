@@ -72,7 +72,7 @@ void expectMarked(Driver&, Arguments&) {
 void expectDrawCalls(Driver&, Arguments& arguments) {
     Director::shared().draw();
     const int calls = Renderer::shared().drawCalls();
-    if (calls > arguments.integer()) throw ScriptError("the frame takes " + std::to_string(calls));
+    if (calls > arguments.count()) throw ScriptError("the frame takes " + std::to_string(calls));
 }
 
 /// Waits until something is on screen, or gone from it, and no scene is fading.

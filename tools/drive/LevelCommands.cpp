@@ -5,6 +5,7 @@
 #include "Foundation/App/SceneRouter.h"
 #include "Foundation/Config/GameConfig.h"
 #include "Foundation/Config/LevelCfg.h"
+#include "Foundation/GameCodes.h"
 #include "Foundation/Save/DataSource.h"
 #include "Foundation/Save/GameUser.h"
 #include "engine/files/PropertyList.h"
@@ -33,17 +34,27 @@ void replaceLevel(Driver& driver, Arguments& arguments) {
     cfg->setLevel(number);
 }
 
+/// The ids of boosters that a level's start offers, one digit each.
+std::string startBoosters(Arguments& arguments) {
+    const std::string ids = arguments.remaining() > 0 ? arguments.word() : "";
+    for (const char id : ids) {
+        if (id < '0' + toInt(BoostType::LongAim) || id > '0' + toInt(BoostType::ThreeMoreShots)) {
+            throw ScriptError("\"" + ids + "\" is not a list of start boosters, each of 1 to 5");
+        }
+    }
+    return ids;
+}
+
 void level(Driver& driver, Arguments& arguments) {
     const int number = arguments.integer();
+    const std::string boosters = startBoosters(arguments);
     const LevelCfg* cfg = findLevel(driver, number);
 
     const auto isSettled = [] { return !engine::Director::shared().isChangingScene(); };
     driver.waitUntil(isSettled, 2);
     gameUser().setIsHaveConsentGDPR(true);
     auto* boosts = engine::Dictionary::create();
-    if (arguments.remaining() > 0) {
-        for (const char id : arguments.word()) boosts->setString({id}, {id});
-    }
+    for (const char id : boosters) boosts->setString({id}, {id});
     SceneRouter::current().enterLevel(number, boosts, cfg->getGameMode(), 0);
     driver.waitUntil(isSettled, 2);
 }

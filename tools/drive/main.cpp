@@ -11,8 +11,9 @@ namespace {
 
 std::string describeCommands() {
     std::string text =
-        "Commands, one a line. X and Y are pixels from the top left corner. FRAME is a sprite frame, a\n"
-        "text or a class, and may hold * and ?. Double quotes join words, and # starts a comment.\n";
+        "Commands, one a line. X and Y are pixels of the frame from its top left corner. SECONDS of game\n"
+        "time are a week at most, and the wall clock stays within the years 1970 to 9999. FRAME is a sprite\n"
+        "frame, a text or a class, and may hold * and ?. Double quotes join words, and # starts a comment.\n";
     for (const auto& [name, command] : CommandTable::all()) {
         if (command.isFlag()) continue;
         text += engine::format("  %-28s%s\n", (name + " " + command.parameters).c_str(), command.help);
@@ -39,7 +40,8 @@ int main(int argc, char** argv) try {
     app.add_option("--data", options.dataFolder, "Folder of the save")->type_name("DIR")->required();
     app.add_option("--size", size, "Size of the frame")->type_name("WxH")->capture_default_str();
     app.add_option("--seed", options.seed, "Seed of all that is random")->capture_default_str();
-    app.add_option("--now", options.now, "The clock at the start; the time zone is UTC")->type_name("UNIX_SECONDS");
+    app.add_option("--now", options.now, "The clock at the start, from 1970 to 9999; the time zone is UTC")
+        ->type_name("UNIX_SECONDS");
     app.add_option("--language", language, "The system's language: en zh zh_TW ru es ar pt fr it")
         ->capture_default_str();
     app.add_flag("!--no-draw", options.draws, "Run without GL");
@@ -51,6 +53,7 @@ int main(int argc, char** argv) try {
     app.footer(describeCommands());
     CLI11_PARSE(app, argc, argv);
 
+    if (!Driver::isOnCalendar(options.now)) throw ScriptError("--now lies outside the years 1970 to 9999");
     // A folder opens as a file, and reads as one without lines.
     if (std::filesystem::is_directory(scriptPath == "-" ? "/dev/stdin" : scriptPath)) {
         throw ScriptError("Cannot read " + scriptPath + ": it is a folder");
