@@ -15,6 +15,7 @@ namespace {
 constexpr char16_t kReplacement = 0xFFFD;
 
 std::atomic<JavaVM*> theVm;
+std::function<void(std::string_view, std::string_view)> exceptionHandler;
 
 template <class T>
 using GlibText = std::unique_ptr<T, decltype(&g_free)>;
@@ -119,12 +120,18 @@ bool clearException(JNIEnv* env, std::string_view during) {
     jclass type = env->GetObjectClass(exception);
     jobject description = env->CallObjectMethod(exception, env->GetMethodID(type, "toString", "()Ljava/lang/String;"));
     env->ExceptionClear();
-    log("Java: %s failed: %s", std::string(during).c_str(), fromJava(env, static_cast<jstring>(description)).c_str());
+    const std::string text = fromJava(env, static_cast<jstring>(description));
+    log("Java: %s failed: %s", std::string(during).c_str(), text.c_str());
+    if (exceptionHandler) exceptionHandler(during, text);
 
     env->DeleteLocalRef(description);
     env->DeleteLocalRef(type);
     env->DeleteLocalRef(exception);
     return true;
+}
+
+void setExceptionHandler(std::function<void(std::string_view, std::string_view)> handler) {
+    exceptionHandler = std::move(handler);
 }
 
 } // namespace engine::java

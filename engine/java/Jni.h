@@ -2,6 +2,7 @@
 
 #include <jni.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,5 +28,9 @@ std::vector<std::optional<std::string>> fromJava(JNIEnv* env, jobjectArray texts
 
 /// Logs and clears a pending exception; true when there was one.
 bool clearException(JNIEnv* env, std::string_view during);
+
+/// Hears of each exception that clearException clears, on the thread that made the call; the driver fails its run on
+/// them. An empty function stops it.
+void setExceptionHandler(std::function<void(std::string_view during, std::string_view exception)> handler);
 
 } // namespace engine::java

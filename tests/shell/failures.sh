@@ -45,6 +45,17 @@ fails '--now lies outside the years 1970 to 9999' "$driver" --data "$work/data" 
 fails "Cannot read $work: it is a folder" "$driver" --data "$work/data" "$work"
 fails 'Cannot read -: it is a folder' "$driver" --data "$work/data" - <"$work"
 fails '/proc/self/mem: cannot be read: Input/output error' "$driver" --data "$work/data" --no-draw /proc/self/mem
+
+# The Java half may read but not write, so that writing its log of events throws into the game.
+cat >"$work/read-only.policy" <<'END'
+grant {
+    permission java.io.FilePermission "<<ALL FILES>>", "read";
+    permission java.lang.RuntimePermission "*";
+    permission java.util.PropertyPermission "*", "read";
+};
+END
+JAVA_TOOL_OPTIONS="-Djava.security.manager -Djava.security.policy==$work/read-only.policy" \
+    fails '-:1: wait 1: the Java half threw java.security.AccessControlException' drive 'wait 1'
 fails 'already running' flock "$work/data/lock" "$driver" --data "$work/data" --no-draw /dev/null
 fails 'portrait' "$game" --size 800x600
 fails 'Cannot open a window' env -u SDL_VIDEODRIVER DISPLAY= WAYLAND_DISPLAY=none "$game" --data "$work/data"

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/java/Jni.h"
 #include "engine/scene/Director.h"
 #include "tools/drive/Command.h"
 
@@ -57,6 +58,10 @@ Driver::Driver(const Options& options)
         if (!missing_.empty()) return;
         missing_ = place_ + ": the package lacks the " + std::string(kind) + " \"" + std::string(name) + "\"";
     });
+    java::setExceptionHandler([this](std::string_view method, std::string_view exception) {
+        if (!javaFault_.empty()) return;
+        javaFault_ = "the Java half threw " + std::string(exception) + " in " + std::string(method);
+    });
     for (const DialogKind kind : {DialogKind::Alert, DialogKind::Purchase, DialogKind::Video}) {
         host_.setAutomaticAnswer(kind, DialogAnswer::Accepted);
     }
@@ -64,10 +69,12 @@ Driver::Driver(const Options& options)
     openWindow();
     host_.surfaceCreated(options.size);
     step();
+    requireJavaUnfaulted();
 }
 
 Driver::~Driver() {
     Director::shared().clearStage();
+    java::setExceptionHandler({});
     setMissingHandler({});
     Clock::setSource({});
 }
@@ -105,6 +112,7 @@ void Driver::runScript(std::istream& script, const std::string& name) {
     if (rounds) throw ScriptError(name + ": the repeat has no end");
     place_ = "on closing";
     host_.enterBackground();
+    requireJavaUnfaulted();
     if (!missing_.empty()) throw ScriptError(missing_);
 }
 
@@ -115,6 +123,11 @@ void Driver::at(const std::string& name, const Line& line, const std::function<v
     } catch (const ScriptError& error) {
         throw ScriptError(place_ + ": " + error.what());
     }
+    requireJavaUnfaulted();
+}
+
+void Driver::requireJavaUnfaulted() const {
+    if (!javaFault_.empty()) throw ScriptError(place_ + ": " + javaFault_);
 }
 
 void Driver::moveClock(double seconds) {

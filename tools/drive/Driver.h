@@ -38,6 +38,7 @@ public:
 
     /// Runs every line, and then closes the app as closing the window does. Something that the game wanted and the
     /// package lacks fails the run only at the end, so that one run logs all of it and still takes its screenshots.
+    /// An exception of the Java half fails it at the line that set it off, since what Java was asked to do is undone.
     void runScript(std::istream& script, const std::string& name);
 
     /// One sixtieth of a second. In the background only the clock moves.
@@ -73,6 +74,7 @@ private:
     void at(const std::string& name, const Line& line, const std::function<void()>& run);
     void openWindow();
     void requireInput() const;
+    void requireJavaUnfaulted() const;
 
     Options options_;
     std::unique_ptr<engine::Window> window_;
@@ -82,4 +84,6 @@ private:
     std::string place_ = "at launch";
     /// The first lack, and where it showed.
     std::string missing_;
+    /// The first exception that the Java half threw into the game since the run began.
+    std::string javaFault_;
 };
