@@ -202,15 +202,33 @@ Values runChildProcess(const std::vector<std::string>& arguments) {
     return values;
 }
 
+/// A folder that goes with the object that names it, also when the program ends, as static objects end.
+class TemporaryFolder {
+public:
+    explicit TemporaryFolder(fs::path path) : path_(std::move(path)) {}
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
 /// A save of a player who has won level 1, whom the game leads to the map. Made once, in a child.
 const fs::path& savedPlayer() {
-    static const fs::path folder = [] {
-        fs::path path = fs::temp_directory_path() / format("tarnwick-bench-player-%d", static_cast<int>(getpid()));
-        std::atexit([] { fs::remove_all(folder); });
-        runChildProcess({"levels", path, "1"});
-        return path;
-    }();
-    return folder;
+    static const TemporaryFolder folder(fs::temp_directory_path() /
+                                        format("tarnwick-bench-player-%d", static_cast<int>(getpid())));
+    static bool made = false;
+    if (!made) {
+        runChildProcess({"levels", folder.path(), "1"});
+        made = true;
+    }
+    return folder.path();
 }
 
 void launch(benchmark::State& state) try {
@@ -238,7 +256,9 @@ void launch(benchmark::State& state) try {
 }
 
 void playManyLevels(benchmark::State& state) try {
-    const fs::path folder = fs::temp_directory_path() / format("tarnwick-bench-levels-%d", static_cast<int>(getpid()));
+    const TemporaryFolder save(fs::temp_directory_path() /
+                               format("tarnwick-bench-levels-%d", static_cast<int>(getpid())));
+    const fs::path& folder = save.path();
     for (auto _ : state) {
         const Values bare = runChildProcess({"bare"});
         const double start = clockSeconds();
@@ -261,7 +281,6 @@ void playManyLevels(benchmark::State& state) try {
         state.counters["won"] = game.at("won");
         state.counters["stuck"] = game.at("stuck");
     }
-    fs::remove_all(folder);
 } catch (const std::exception& error) {
     state.SkipWithError(error.what());
 }
