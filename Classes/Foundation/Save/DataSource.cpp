@@ -58,11 +58,12 @@ public:
 private:
     void clearDrafts() const;
     Dictionary* readMain() const;
-    Dictionary* readNewerLastSave() const;
+    Dictionary* readNewerLastSave();
     void refreshLastStartFrom(const std::string& copy) const;
     bool moveAside(const std::string& path) const;
     bool setAside(const std::string& path) const;
     Dictionary* lastStartOrPartial(Dictionary* saved, Dictionary* lastSaved) const;
+    void warnIfNothingIsSaved() const;
 
     const std::string main_ = mainPath();
     const std::string written_ = KRKeyedArchiver::backupPathOf(main_);
@@ -87,6 +88,7 @@ Dictionary* SaveCopies::read() {
             return lastSaved;
         }
         refreshLastStartFrom(main_);
+        warnIfNothingIsSaved();
         return saved;
     }
     maySave_ = setAside(main_);
@@ -103,7 +105,7 @@ Dictionary* SaveCopies::read() {
     } else {
         maySave_ = setAside(written_) && maySave_;
     }
-    if (!maySave_) log("Nothing of this run is saved, since a save writes over %s and its .bk", main_.c_str());
+    warnIfNothingIsSaved();
     return goesOnFromLastSave ? lastSaved : lastStartOrPartial(saved, lastSaved);
 }
 
@@ -134,7 +136,7 @@ Dictionary* SaveCopies::readMain() const {
 /// ".bk" and of the main file, or whose copy onto the main file failed. Where the times cannot tell, the ".bk" is the
 /// later, since every save writes it first; a main file put back by hand after it stays. A later ".bk" that is not
 /// whole is set aside as any copy passed over.
-Dictionary* SaveCopies::readNewerLastSave() const {
+Dictionary* SaveCopies::readNewerLastSave() {
     const FileSystem& files = FileSystem::shared();
     if (files.kindAt(written_) != PathKind::File) return nullptr;
     const std::optional<std::int64_t> mainTime = files.modifiedAt(main_), lastSaveTime = files.modifiedAt(written_);
@@ -143,8 +145,12 @@ Dictionary* SaveCopies::readNewerLastSave() const {
     }
     Dictionary* lastSaved = KRKeyedArchiver::unarchiveFileAlone(settings::kSaveKey, written_);
     if (holdsEveryRecord(lastSaved)) return lastSaved;
-    setAside(written_);
+    maySave_ = setAside(written_);
     return nullptr;
+}
+
+void SaveCopies::warnIfNothingIsSaved() const {
+    if (!maySave_) log("Nothing of this run is saved, since a save writes over %s and its .bk", main_.c_str());
 }
 
 /// The Java half's copy renames its draft over the file, which only a folder refuses.

@@ -236,24 +236,38 @@ TEST_F(DataSourceTest, ASaveThatCannotBeReadIsKeptAsideBeforeTheNewPlayerSaves) 
     EXPECT_THAT(log.lines, Contains(HasSubstr("userdata.bin.damaged")));
 }
 
-TEST_F(DataSourceTest, ADamagedMainFileThatCannotBeSetAsideIsWrittenOverByNothingThatStartDoes) {
-    saveCoins(1000);
-    ASSERT_TRUE(FileSystem::shared().write(path(), "<plist><dict><key>kKRKe"));
-    const auto damaged = FileSystem::shared().read(path());
-    const auto lastSaved = FileSystem::shared().read(path("userdata.bin.bk"));
-    FileSystem::shared().setFaultInjector(
-        [](FileStep step, const std::string& file) { return step != FileStep::Rename || !file.ends_with(".damaged"); });
-    java.takeCalls();
-    saveCoins(2000);
-    EXPECT_EQ(FileSystem::shared().read(path()), damaged);
-    EXPECT_EQ(FileSystem::shared().read(path("userdata.bin.bk")), lastSaved);
-    EXPECT_THAT(java.takeCalls(),
-                Contains("keyedArchiverCopyFile(" + path("userdata.bin.bk") + ", " + path("userdatabk.bin") + ")"));
-    EXPECT_THAT(log.lines, Contains(HasSubstr("nor set aside")));
+TEST_F(DataSourceTest, ADamagedCopyThatCannotBeSetAsideIsWrittenOverByNothingThatStartDoes) {
+    const struct {
+        const char* damaged;
+        const char* goesOnFrom;
+    } cases[] = {
+        {"userdata.bin", "userdata.bin.bk"},
+        // Written after the whole main file, so read and passed over.
+        {"userdata.bin.bk", "userdata.bin"},
+    };
+    for (const auto& [damagedName, goesOnFrom] : cases) {
+        SCOPED_TRACE(damagedName);
+        std::filesystem::remove_all(test::dataFolder());
+        std::filesystem::create_directory(test::dataFolder());
+        saveCoins(1000);
+        ASSERT_TRUE(FileSystem::shared().write(path(damagedName), "<plist><dict><key>kKRKe"));
+        const auto damaged = FileSystem::shared().read(path(damagedName));
+        const auto whole = FileSystem::shared().read(path(goesOnFrom));
+        FileSystem::shared().setFaultInjector([](FileStep step, const std::string& file) {
+            return step != FileStep::Rename || !file.ends_with(".damaged");
+        });
+        java.takeCalls();
+        saveCoins(2000);
+        EXPECT_EQ(FileSystem::shared().read(path(damagedName)), damaged);
+        EXPECT_EQ(FileSystem::shared().read(path(goesOnFrom)), whole);
+        EXPECT_THAT(java.takeCalls(),
+                    Contains("keyedArchiverCopyFile(" + path(goesOnFrom) + ", " + path("userdatabk.bin") + ")"));
+        EXPECT_THAT(log.lines, Contains(HasSubstr("nor set aside")));
 
-    FileSystem::shared().setFaultInjector({});
-    EXPECT_EQ(loadedCoins(), 1000);
-    EXPECT_EQ(FileSystem::shared().read(path("userdata.bin.damaged")), damaged);
+        FileSystem::shared().setFaultInjector({});
+        EXPECT_EQ(loadedCoins(), 1000);
+        EXPECT_EQ(FileSystem::shared().read(path(damagedName) + ".damaged"), damaged);
+    }
 }
 
 TEST_F(DataSourceTest, AStartRemovesTheDraftsOfTheSaveThatAKillLeft) {
