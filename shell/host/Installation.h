@@ -7,6 +7,7 @@ struct Installation {
     /// Throws, saying what to do, when a file is missing.
     static Installation find();
 
+    /// The library that the loader took, which LD_LIBRARY_PATH may have found in another folder.
     std::string library;
     std::string jar;
     std::string package;
