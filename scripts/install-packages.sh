@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs the packages of packages.txt that are missing; with --fuzz, also those of scripts/fuzz.sh, with --bench
-# those of tools/bench, with --sound those that docs/sound.md looks at sounds with, and with --ci every one.
+# Installs the packages of packages.txt that are missing; with --fuzz, also those of scripts/fuzz.sh, with --tidy those
+# of scripts/tidy.sh, with --bench those of tools/bench, with --sound those that docs/sound.md looks at sounds with, and
+# with --ci every one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # The first section is for everyone; the options add sections, named as a pattern.
 case "${1:-}" in
 --ci) sections='.*' ;;
---fuzz | --bench | --sound) sections=${1#--} ;;
+--fuzz | --tidy | --bench | --sound) sections=${1#--} ;;
 *) sections='' ;;
 esac
 wanted=$(awk -v wanted="^($sections)\$" '

@@ -1,15 +1,34 @@
 #!/usr/bin/env bash
 # Usage: tidy.sh [OUTPUT]. Runs clang-tidy with .clang-tidy over the game's own sources (not the tests), writes its
 # findings to OUTPUT (build/release/tidy.txt by default) and prints how many there are of each check, each place once.
-# Configures build/release with a compilation database when it has none. TIDY_JOBS sets the jobs (4).
+# Installs clang-tidy and configures build/release with a compilation database when it has none. TIDY_JOBS sets the
+# jobs (4).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+fail() {
+    echo "tidy.sh: $1" >&2
+    exit 1
+}
+
+scripts/install-packages.sh --tidy
+command -v run-clang-tidy >/dev/null || fail "run-clang-tidy is missing: install clang-tidy (packages.txt, [tidy])"
 out=${1:-build/release/tidy.txt}
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
 [ -f build/release/compile_commands.json ] || cmake --preset release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 # The database holds gcc's options, and clang does not know all of gcc's warning names.
+status=0
 run-clang-tidy -j "${TIDY_JOBS:-4}" -p build/release -quiet -extra-arg=-Wno-unknown-warning-option \
-  "$PWD/(engine|Classes|jni|shell|tools)/" 2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' >"$out" || true
+  "$PWD/(engine|Classes|jni|shell|tools)/" 2>"$errors" | sed 's/\x1b\[[0-9;]*m//g' >"$out" || status=$?
+# A file that does not compile fails its run, and its errors are findings; a run that found nothing to show for its
+# failure did not check the sources.
+findings=$(grep -E ': (warning|error): .*\[[a-z0-9.-]+\]$' "$out" | sort -u || true)
+[ $status = 0 ] || [ -n "$findings" ] || fail "clang-tidy failed with status $status: $(tail -n 1 "$errors")"
+grep -qE '^clang-tidy[-0-9]* ' "$out" || fail "clang-tidy checked no file of build/release/compile_commands.json"
 # A finding in a header shows once for each file that includes it.
-grep -E ': (warning|error): .*\[[a-z0-9.-]+\]$' "$out" | sort -u | grep -oE '\[[a-z0-9.-]+\]$' | sort | uniq -c |
-  sort -rn || echo "no findings"
+if [ -n "$findings" ]; then
+    grep -oE '\[[a-z0-9.-]+\]$' <<<"$findings" | sort | uniq -c | sort -rn
+else
+    echo "no findings"
+fi
