@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Starts the built game in a real window under Xvfb, uses it with real mouse and key events, and checks that closing the
-# window, also while a new player's consent dialog waits, SIGINT and SIGTERM each end it with status 0 and a save.
+# Installs what it needs and starts the built game in a real window under Xvfb, uses it with real mouse and key events,
+# and checks that closing the window, also while a new player's consent dialog waits, SIGINT and SIGTERM each end it
+# with status 0 and a save.
 set -euo pipefail
-# Left to reset, the server would do so whenever its last client leaves, and drop a game that connects meanwhile.
-[ "${1:-}" = --inside ] ||
+if [ "${1:-}" != --inside ]; then
+    "$(dirname "$0")/install-packages.sh" --window
+    # Left to reset, the server would do so whenever its last client leaves, and drop a game that connects meanwhile.
     exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -noreset' "$0" --inside
+fi
 cd "$(dirname "$0")/.."
 
 game=build/release/bin/tarnwick

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Installs the packages of packages.txt that are missing; with --fuzz, also those of scripts/fuzz.sh, with --tidy those
-# of scripts/tidy.sh, with --bench those of tools/bench, with --sound those that docs/sound.md looks at sounds with, and
-# with --ci every one.
+# of scripts/tidy.sh, with --window those of scripts/check-window.sh, with --bench those of tools/bench, with --sound
+# those that docs/sound.md looks at sounds with, and with --ci every one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # The first section is for everyone; the options add sections, named as a pattern.
 case "${1:-}" in
 --ci) sections='.*' ;;
---fuzz | --tidy | --bench | --sound) sections=${1#--} ;;
+--fuzz | --tidy | --window | --bench | --sound) sections=${1#--} ;;
 *) sections='' ;;
 esac
 wanted=$(awk -v wanted="^($sections)\$" '
