@@ -1,24 +1,63 @@
 #!/usr/bin/env bash
 # Installs what it needs and starts the built game in a real window under Xvfb, uses it with real mouse and key events,
 # and checks that closing the window, also while a new player's consent dialog waits, SIGINT and SIGTERM each end it
-# with status 0 and a save.
+# with status 0 and a save. Then it starts the game again and again on an X server that has no other client and resets
+# whenever its last client leaves.
 set -euo pipefail
-if [ "${1:-}" != --inside ]; then
+case "${1:-}" in
+--inside | --alone) ;;
+*)
     "$(dirname "$0")/install-packages.sh" --window
-    # Left to reset, the server would do so whenever its last client leaves, and drop a game that connects meanwhile.
-    exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -noreset' "$0" --inside
-fi
+    # Left to reset, the server would do so whenever one of the check's own clients leaves, and drop a game that
+    # connects meanwhile.
+    xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -noreset' "$0" --inside
+    exec "$0" --alone
+    ;;
+esac
 cd "$(dirname "$0")/.."
 
 game=build/release/bin/tarnwick
 data=$(mktemp -d)
+errors=$(mktemp)
+display=$(mktemp)
 pid=
-trap 'kill -KILL $pid 2>/dev/null || true; rm -rf "$data"' EXIT
+server=
+trap '{ kill -KILL $pid; kill $server; } 2>/dev/null || true; rm -rf "$data" "$errors" "$display"' EXIT
 check=check-window
 source scripts/window-checks.sh
 hasSaved() { [ -s "$data/userdata.bin" ]; }
 hasEnded() { ! kill -0 "$pid" 2>/dev/null; }
 asksForConsent() { grep -q 'Consent=Display' "$data/analytics.log"; }
+hasLoadedOrEnded() { hasLoaded || hasEnded; }
+isListening() { [ -s "$display" ]; }
+isSlowed() { grep -qE '^TracerPid:\s+[1-9]' "/proc/$server/status"; }
+
+# A game that lets go of the display between two connections while it opens its window, such as one to ask the
+# display's size, is refused by a server that has no other client: the server resets when the first one closes, and
+# takes down with it the second one, if that came in before the server saw the first one leave. This server lets 2 ms
+# pass before it looks for what its clients sent, as a busy one does, and nothing but the game connects to it. The
+# game's analytics log tells that it got past the splash, and so that it opened its window.
+if [ "$1" = --alone ]; then
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display" 2>/dev/null &
+    server=$!
+    strace -qq -o /dev/null -p "$server" -e trace='?epoll_wait,?epoll_pwait' \
+        -e inject='?epoll_wait,?epoll_pwait:delay_enter=2000' &
+    await "Xvfb did not start" isListening
+    await "strace did not slow Xvfb down" isSlowed
+    export DISPLAY=:$(<"$display")
+    for start in $(seq 20); do
+        rm -rf "${data:?}"/*
+        "$game" --data "$data" 2>"$errors" &
+        pid=$!
+        await "start $start on a server that resets did not get past the splash" hasLoadedOrEnded
+        hasLoaded || fail "start $start on a server that resets ended: $(tail -n 1 "$errors")"
+        kill -TERM "$pid"
+        wait "$pid" || fail "start $start on a server that resets gave the status $? to SIGTERM"
+        pid=
+    done
+    echo "The game opens its window on an X server that resets."
+    exit
+fi
 
 start() {
     rm -rf "${data:?}"/*
