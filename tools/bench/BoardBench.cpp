@@ -24,6 +24,7 @@
 #include "Foundation/Config/GameConfig.h"
 #include "Foundation/Config/LevelCfg.h"
 #include "Foundation/Config/LevelLayout.h"
+#include "tools/bench/Failure.h"
 #include "tools/bench/Game.h"
 #include "tools/bot/Bot.h"
 
@@ -34,7 +35,7 @@ namespace {
 constexpr int kTallLevel = 9;
 
 void report(benchmark::State& state, const Game::Play& play) {
-    if (play.result.outcome == bot::Outcome::Stuck) return state.SkipWithError(play.result.fault.c_str());
+    if (play.result.outcome == bot::Outcome::Stuck) return failBenchmark(state, play.result.fault);
     state.SetIterationTime(play.seconds);
     const double gameSeconds = static_cast<double>(play.steps) / Game::kStepsPerSecond;
     state.counters["shots"] = play.result.shotsFired;
@@ -49,11 +50,11 @@ void playLevel(benchmark::State& state) try {
     const bot::Orders orders{.skill = {.aimError = 0, .playsToLose = state.range(1) != 0}};
     for (auto _ : state) {
         const auto played = game.play(static_cast<int>(state.range(0)), orders);
-        if (!played) return state.SkipWithError("no board on screen");
+        if (!played) return failBenchmark(state, "no board on screen");
         report(state, *played);
     }
 } catch (const std::runtime_error& error) {
-    state.SkipWithError(error.what());
+    failBenchmark(state, error.what());
 }
 
 /// A level of so many full lines of two colours, in the place of level 9.
@@ -85,12 +86,12 @@ void playTallLevel(benchmark::State& state) try {
     makeTallLevel(lines);
     for (auto _ : state) {
         const auto played = game.play(kTallLevel, {.skill = {.aimError = 0}});
-        if (!played) return state.SkipWithError("no board on screen");
+        if (!played) return failBenchmark(state, "no board on screen");
         report(state, *played);
         state.counters["us_per_step"] = 1e6 * played->seconds / static_cast<double>(played->steps);
     }
 } catch (const std::runtime_error& error) {
-    state.SkipWithError(error.what());
+    failBenchmark(state, error.what());
 }
 
 /// A full board of one colour with a few others, lifted as the page would be.
@@ -151,7 +152,7 @@ void searchOneShot(benchmark::State& state) try {
         rules::Flight flight{view.toPage(metrics.pivot), 20};
         std::optional<int> cell;
         for (int frame = 0; frame < 600 && !cell; ++frame) cell = stepFlight(flight, shot, view, rules::kFrameTime, {});
-        if (!cell) return state.SkipWithError("the shot does not land");
+        if (!cell) return failBenchmark(state, "the shot does not land");
 
         BubbleModel& origin = *board.at(board.getIndexOfLastBubble());
         const std::vector<BubbleModel*> group = rules::searchSameColor(view, origin);
@@ -165,7 +166,7 @@ void searchOneShot(benchmark::State& state) try {
     state.counters["bubbles"] = bubbles;
     state.counters["us_per_bubble"] = 1e6 * seconds / bubbles / static_cast<double>(state.iterations());
 } catch (const std::runtime_error& error) {
-    state.SkipWithError(error.what());
+    failBenchmark(state, error.what());
 }
 
 BENCHMARK(playLevel)

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/FileSystem.h"
 #include "engine/render/Window.h"
+#include "tools/bench/Failure.h"
 
 using namespace engine;
 using namespace korvane;
@@ -38,7 +39,7 @@ template <class Read>
 void measure(benchmark::State& state, Read read) {
     for (auto _ : state) {
         if (!read()) {
-            state.SkipWithError("nothing was read");
+            failBenchmark(state, "nothing was read");
             break;
         }
         Object::drainPool();
@@ -92,7 +93,7 @@ void openWindow(benchmark::State& state) {
     for (auto _ : state) {
         auto window = Window::open({.offscreen = true});
         if (!window) {
-            state.SkipWithError("no GL context");
+            failBenchmark(state, "no GL context");
             break;
         }
         state.PauseTiming();

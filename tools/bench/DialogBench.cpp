@@ -35,6 +35,7 @@
 #include "LevelPlay/Tutorial/HelpAlertLayer.h"
 #include "LevelPlay/Tutorial/HelpStepLayer.h"
 #include "engine/scene/Director.h"
+#include "tools/bench/Failure.h"
 #include "tools/bench/Game.h"
 
 using namespace engine;
@@ -128,7 +129,7 @@ void timeOpenings(benchmark::State& state, const Opening& opening, Game& game) {
     Node* scene = Director::shared().getRunningScene();
     auto* level = ui::openDialog<GameLayer>(*scene);
     if (ui::isOpen<AlertInfoBase, KRAlertBase>(*scene->getChildren().front())) {
-        return state.SkipWithError("a dialog is open already");
+        return failBenchmark(state, "a dialog is open already");
     }
     std::vector<double> frames, opened;
     for (auto _ : state) {
@@ -158,7 +159,7 @@ void openDialog(benchmark::State& state, const Opening& opening) try {
     game.wait(10);
     timeOpenings(state, opening, game);
 } catch (const std::runtime_error& error) {
-    state.SkipWithError(error.what());
+    failBenchmark(state, error.what());
 }
 
 const bool registered = [] {

@@ -36,6 +36,7 @@
 #include "engine/scene/Timed.h"
 #include "shell/desktop/DesktopShell.h"
 #include "shell/host/FrameSize.h"
+#include "tools/bench/Failure.h"
 #include "tools/bench/Game.h"
 #include "tools/bench/Launch.h"
 
@@ -252,7 +253,7 @@ void launch(benchmark::State& state) try {
     state.counters["game_peak_MB"] = average("game_peak");
     state.counters["peak_over_bare"] = sum["game_peak"] / sum["bare_peak"];
 } catch (const std::exception& error) {
-    state.SkipWithError(error.what());
+    failBenchmark(state, error.what());
 }
 
 void playManyLevels(benchmark::State& state) try {
@@ -282,7 +283,7 @@ void playManyLevels(benchmark::State& state) try {
         state.counters["stuck"] = game.at("stuck");
     }
 } catch (const std::exception& error) {
-    state.SkipWithError(error.what());
+    failBenchmark(state, error.what());
 }
 
 BENCHMARK(launch)->Iterations(kLaunchRounds)->UseManualTime()->Unit(benchmark::kMillisecond);

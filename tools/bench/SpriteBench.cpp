@@ -14,6 +14,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Director.h"
+#include "tools/bench/Failure.h"
 
 using namespace engine;
 
@@ -79,7 +80,7 @@ void timeFrames(benchmark::State& state, Frame frame) {
 void drawWithEngine(benchmark::State& state) {
     std::string error;
     const auto window = Window::open({"", {kWidth, kHeight}, true}, &error);
-    if (!window) return state.SkipWithError(error.c_str());
+    if (!window) return failBenchmark(state, error);
     // A game that ran before in this process has fitted its own design size, which would draw the frame larger and
     // leave most of it off the screen.
     View& view = View::shared();
@@ -130,7 +131,7 @@ void drawWithSdl(benchmark::State& state) {
     if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name == std::string_view("opengles2")) {
         timeSdlFrames(state, renderer);
     } else {
-        state.SkipWithError("SDL has no OpenGL ES 2.0 renderer");
+        failBenchmark(state, "SDL has no OpenGL ES 2.0 renderer");
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "tools/bench/Failure.h"
 #include "tools/bench/Launch.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,11 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     if (ran == 0) {
         engine::log("tarnwick-bench: no benchmark ran");
+        return 1;
+    }
+    // Each has said why beside its name.
+    if (const int failed = failedBenchmarks()) {
+        engine::log("tarnwick-bench: %d of %zu benchmarks failed", failed, ran);
         return 1;
     }
     return 0;
