@@ -36,7 +36,7 @@ void replaceLevel(Driver& driver, Arguments& arguments) {
 
 /// The ids of boosters that a level's start offers, one digit each.
 std::string startBoosters(Arguments& arguments) {
-    const std::string ids = arguments.remaining() > 0 ? arguments.word() : "";
+    std::string ids = arguments.remaining() > 0 ? arguments.word() : "";
     for (const char id : ids) {
         if (id < '0' + toInt(BoostType::LongAim) || id > '0' + toInt(BoostType::ThreeMoreShots)) {
             throw ScriptError("\"" + ids + "\" is not a list of start boosters, each of 1 to 5");

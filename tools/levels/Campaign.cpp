@@ -253,6 +253,7 @@ int tuneLevels(const Options& options) {
     std::erase_if(read, [](const auto& entry) { return isHandMade(entry.first); });
     if (read.empty()) throw nothingIn(options, "nothing to tune, as those with a file are made by hand");
     std::vector<int> levels;
+    levels.reserve(read.size());
     for (const auto& [number, level] : read) levels.push_back(number);
     const auto gamesOf = [&](const std::vector<int>& which, long seeds, const std::map<int, int>& shots,
                              bool toTheEnd) {
