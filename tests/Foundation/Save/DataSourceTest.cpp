@@ -30,6 +30,11 @@ namespace {
 class DataSourceTest : public testing::Test {
 protected:
     static std::string path(const char* name = "userdata.bin") { return test::dataFolder() + name; }
+    /// A data folder as a new player's, for each case of a table.
+    static void emptyDataFolder() {
+        std::filesystem::remove_all(test::dataFolder());
+        std::filesystem::create_directory(test::dataFolder());
+    }
     static int loadedCoins() { return DataSource().getGameUser()->getCoin(); }
 
     static void saveCoins(int coins) {
@@ -66,8 +71,7 @@ protected:
     /// Saves 2000 coins over 1000 in a process of its own, whose file operation number `step` fails or is its last.
     /// False when the save has fewer steps.
     static bool saveWithFaultAt(int step, bool kill) {
-        std::filesystem::remove_all(test::dataFolder());
-        std::filesystem::create_directory(test::dataFolder());
+        emptyDataFolder();
         saveCoins(1000);
         if (fork() == 0) {
             const DataSource store;
@@ -247,8 +251,7 @@ TEST_F(DataSourceTest, ADamagedCopyThatCannotBeSetAsideIsWrittenOverByNothingTha
     };
     for (const auto& [damagedName, goesOnFrom] : cases) {
         SCOPED_TRACE(damagedName);
-        std::filesystem::remove_all(test::dataFolder());
-        std::filesystem::create_directory(test::dataFolder());
+        emptyDataFolder();
         saveCoins(1000);
         ASSERT_TRUE(FileSystem::shared().write(path(damagedName), "<plist><dict><key>kKRKe"));
         const auto damaged = FileSystem::shared().read(path(damagedName));
@@ -293,8 +296,7 @@ TEST_F(DataSourceTest, AStartKeepsAsideWhatStandsInTheWayOfADraftAndTheSavesGoOn
     for (const auto& [what, put, plainFile] : test::draftObstacles()) {
         if (plainFile) continue;
         SCOPED_TRACE(what);
-        fs::remove_all(test::dataFolder());
-        fs::create_directory(test::dataFolder());
+        emptyDataFolder();
         saveCoins(1000);
         std::vector<std::unique_ptr<test::PipeReader>> readers;
         std::vector<fs::path> links;
