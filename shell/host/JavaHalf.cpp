@@ -41,22 +41,16 @@ std::vector<std::string> vmArguments(const Installation& installation, const Jav
     const auto property = [](const std::string& name, const std::string& value) {
         return "-Dtarnwick." + name + "=" + value;
     };
-    std::vector<std::string> arguments = {
-        "-Xrs",
-        "-XX:+UseSerialGC",
-        "-Xmx32m",
-        "-XX:-UsePerfData",
-        "-XX:TieredStopAtLevel=1",
-        // The VM fences the stack of the thread that creates it at this size, and the whole game runs on that thread.
-        "-Xss8m",
-        "-Djava.class.path=" + installation.jar,
-        property("version", settings::kAppVersion),
-        property("appId", settings::kAppID),
-        property("storeHost", settings::kStoreHost),
-        property("moreGamesUrl", settings::kMoreGamesUrl),
-        property("locale", systemLocale()),
-        property("linkOpener", options.linkOpener),
-    };
+    std::vector<std::string> arguments = JavaHalf::runtimeOptions();
+    arguments.insert(arguments.end(), {
+                                          "-Djava.class.path=" + installation.jar,
+                                          property("version", settings::kAppVersion),
+                                          property("appId", settings::kAppID),
+                                          property("storeHost", settings::kStoreHost),
+                                          property("moreGamesUrl", settings::kMoreGamesUrl),
+                                          property("locale", systemLocale()),
+                                          property("linkOpener", options.linkOpener),
+                                      });
     if (options.checkJni) arguments.emplace_back("-Xcheck:jni");
     return arguments;
 }
@@ -105,6 +99,21 @@ bool registerNatives(JNIEnv* env) {
 }
 
 } // namespace
+
+std::vector<std::string> JavaHalf::runtimeOptions() {
+    return {
+        "-Xrs",
+        "-XX:+UseSerialGC",
+        "-Xmx32m",
+        // Neither the figures of a run nor the listener that tools attach through: each leaves a file in the
+        // temporary folder, and a run that is killed leaves it there for good.
+        "-XX:-UsePerfData",
+        "-XX:+DisableAttachMechanism",
+        "-XX:TieredStopAtLevel=1",
+        // The VM fences the stack of the thread that creates it at this size, and the whole game runs on that thread.
+        "-Xss8m",
+    };
+}
 
 JavaHalf::JavaHalf(const Installation& installation, const Options& options, DialogPresenter& presenter) {
     dialogPresenter = &presenter;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "shell/host/ShellDialog.h"
 
@@ -18,6 +19,9 @@ public:
         /// Has the VM check every JNI call.
         bool checkJni = false;
     };
+
+    /// How the VM runs, apart from what it loads and is told.
+    static std::vector<std::string> runtimeOptions();
 
     /// Starts the VM and has it load the game's library. Throws when that fails.
     JavaHalf(const Installation& installation, const Options& options, DialogPresenter& presenter);

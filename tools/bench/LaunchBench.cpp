@@ -36,6 +36,7 @@
 #include "engine/scene/Timed.h"
 #include "shell/desktop/DesktopShell.h"
 #include "shell/host/FrameSize.h"
+#include "shell/host/JavaHalf.h"
 #include "tools/bench/Failure.h"
 #include "tools/bench/Game.h"
 #include "tools/bench/Launch.h"
@@ -92,8 +93,7 @@ bool showsPlayableMap() {
 
 /// The options with which the shell starts its VM, less the class path of the Java half.
 JavaVM* startBareVm() {
-    std::string arguments[] = {"-Xrs",  "-XX:+UseSerialGC", "-Xmx32m", "-XX:-UsePerfData", "-XX:TieredStopAtLevel=1",
-                               "-Xss8m"};
+    std::vector<std::string> arguments = JavaHalf::runtimeOptions();
     std::vector<JavaVMOption> options;
     for (std::string& argument : arguments) options.push_back({argument.data()});
     JavaVMInitArgs request{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data()};
