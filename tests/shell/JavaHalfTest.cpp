@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "KRKit/Ads/KRVideoAdHelper.h"
 #include "KRKit/Java/KRJniHelper.h"
 #include "KRKit/KRGameDelegate.h"
@@ -161,6 +165,43 @@ TEST_F(JavaHalfTest, ACopyFollowsNothingThatStandsAtItsDraftsPlace) {
     ASSERT_TRUE(FileSystem::shared().write(source, "new"));
     test::forEachDraftObstacle(test::dataFolder() + "copy",
                                [&] { return KRJniKeyedArchiverCopyFile(source, test::dataFolder() + "copy"); });
+}
+
+TEST_F(JavaHalfTest, FilesWrittenInPlaceFollowNothingThatComesToStandThere) {
+    // A read of a pipe waits for a writer for good.
+    alarm(60);
+    Clock::setSource([] { return 5; });
+    host.setAutomaticAnswer(DialogKind::Purchase, DialogAnswer::Accepted);
+    const struct {
+        const char* name;
+        Matcher<std::string> written;
+    } files[] = {{"analytics.log", EndsWith("\tevent\tWritten\n")},
+                 {"sandbox-purchases.txt", MatchesRegex("[0-9]+\n")}};
+    for (const auto& [name, written] : files) {
+        const std::string file = test::dataFolder() + name;
+        for (const auto& [what, put, plainFile] : test::draftObstacles()) {
+            SCOPED_TRACE(std::string(what) + " at " + name);
+            put(file);
+            const auto before = std::filesystem::symlink_status(file).type();
+            const bool isOwnFile =
+                before == std::filesystem::file_type::regular && std::filesystem::hard_link_count(file) == 1;
+            {
+                const test::PipeReader reader(file);
+                KRUmengHelper::event("Written");
+                KRJniPurchaseProduct(String::create("coins"));
+                runFrames();
+            }
+            EXPECT_THAT(takeHeard(), ElementsAre(StartsWith("coins sandbox-5000-")));
+            if (isOwnFile) {
+                EXPECT_THAT(dataFile(name), written);
+            }
+            EXPECT_EQ(std::filesystem::symlink_status(file).type(), before);
+            test::expectNothingWrittenElsewhere();
+            std::filesystem::remove_all(file);
+            std::filesystem::remove_all(test::dataFolder() + "elsewhere");
+        }
+    }
+    alarm(0);
 }
 
 } // namespace

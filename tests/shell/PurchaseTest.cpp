@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "Foundation/Save/DataSource.h"
@@ -11,9 +12,11 @@
 #include "engine/files/FileSystem.h"
 #include "engine/java/JavaBridge.h"
 #include "tests/shell/HostedTest.h"
+#include "tests/support/DraftObstacles.h"
 
 using namespace engine;
 using korvane::KRNumber;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -109,6 +112,48 @@ TEST(Purchase, OutlivesAKillBetweenTheRenamesOfItsSave) {
 
     GameRun run;
     EXPECT_EQ(gameUser().getCoin(), GameUser::kStartCoins + run.coins().getRewardNumber());
+}
+
+TEST(Purchase, StartsAndIsGrantedWhateverStandsAtTheFilesThatAreWrittenInPlace) {
+    // Written in place: the Java half appends to its log, rewrites its count of purchases, and the lock is created.
+    const char* const files[] = {"analytics.log", "sandbox-purchases.txt", "lock"};
+    std::vector<const test::DraftObstacle*> obstacles;
+    for (const test::DraftObstacle& obstacle : test::draftObstacles()) {
+        if (!obstacle.plainFile) obstacles.push_back(&obstacle);
+    }
+    // Each start puts another kind of thing at each file, until each file has had each kind.
+    for (std::size_t start = 0; start < obstacles.size(); ++start) {
+        std::vector<fs::file_type> before;
+        std::vector<std::unique_ptr<test::PipeReader>> readers;
+        const auto at = [&](std::size_t file) { return obstacles[(start + file) % obstacles.size()]; };
+        for (std::size_t i = 0; i < std::size(files); ++i) {
+            const std::string path = test::dataFolder() + files[i];
+            at(i)->put(path);
+            before.push_back(fs::symlink_status(path).type());
+            readers.push_back(std::make_unique<test::PipeReader>(path));
+        }
+
+        if (fork() == 0) {
+            // A read of a pipe waits for a writer for good.
+            alarm(60);
+            GameRun run;
+            run.buyCoins();
+            EXPECT_EQ(gameUser().getCoin(), GameUser::kStartCoins + run.coins().getRewardNumber());
+            _exit(testing::Test::HasFailure() ? 1 : 0);
+        }
+        int status = 0;
+        wait(&status);
+        EXPECT_EQ(status, 0) << "the start or the purchase failed, or hung, at start " << start;
+        readers.clear();
+
+        for (std::size_t i = 0; i < std::size(files); ++i) {
+            SCOPED_TRACE(std::string(at(i)->what) + " at " + files[i]);
+            EXPECT_EQ(fs::symlink_status(test::dataFolder() + files[i] + ".damaged").type(), before[i]);
+            EXPECT_EQ(FileSystem::shared().kindAt(test::dataFolder() + files[i]), PathKind::File);
+        }
+        test::expectNothingWrittenElsewhere();
+        for (const auto& entry : fs::directory_iterator(test::dataFolder())) fs::remove_all(entry);
+    }
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 package com.pellory.tarnwick;
 
 import java.io.IOException;
-import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
@@ -24,11 +23,10 @@ final class EventLog {
 
         Path file = Shell.dataFile("analytics.log");
         try {
-            if (Files.exists(file) && Files.size(file) >= MAX_BYTES) {
+            if (LocalFiles.sizeOfOwnFile(file) >= MAX_BYTES) {
                 Files.move(file, Shell.dataFile("analytics.old.log"), StandardCopyOption.REPLACE_EXISTING);
             }
-            Files.write(file, line.toString().getBytes(StandardCharsets.UTF_8), StandardOpenOption.CREATE,
-                StandardOpenOption.APPEND);
+            LocalFiles.writeOwnFile(file, line.toString(), StandardOpenOption.APPEND);
         } catch (IOException error) {
             if (!hasComplained)
                 Shell.log("Cannot write " + file + ": " + error);

@@ -4,14 +4,17 @@ import java.io.File;
 import java.io.IOException;
 import java.nio.ByteBuffer;
 import java.nio.channels.FileChannel;
+import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.InvalidPathException;
 import java.nio.file.LinkOption;
+import java.nio.file.NoSuchFileException;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
 import java.nio.file.StandardOpenOption;
+import java.util.Map;
 
-/** File operations that log a failure instead of throwing it. */
+/** The Java half's file operations. Those that the game calls log a failure instead of throwing it. */
 final class LocalFiles {
     private interface Operation {
         void run() throws IOException;
@@ -51,6 +54,37 @@ final class LocalFiles {
         if (!copied && created[0])
             new File(target + ".tmp").delete();
         return copied;
+    }
+
+    /**
+     * The size of a file that is written in place, 0 while there is none. Throws where something else stands there,
+     * unopened: a link, also a hard one, would carry the write out of the folder, and a pipe would hold it until
+     * something reads.
+     */
+    static long sizeOfOwnFile(Path file) throws IOException {
+        final Map<String, Object> status;
+        try {
+            status = Files.readAttributes(file, "unix:isRegularFile,nlink,size", LinkOption.NOFOLLOW_LINKS);
+        } catch (NoSuchFileException nothingYet) {
+            return 0;
+        }
+        if (!(Boolean) status.get("isRegularFile") || (Integer) status.get("nlink") != 1)
+            throw new IOException("it is not a file of the data folder alone");
+        return (Long) status.get("size");
+    }
+
+    static String readOwnFile(Path file) throws IOException {
+        sizeOfOwnFile(file);
+        try (var in = Files.newInputStream(file, LinkOption.NOFOLLOW_LINKS)) {
+            return new String(in.readAllBytes(), StandardCharsets.UTF_8);
+        }
+    }
+
+    /** Writes a file in place, as {@link #sizeOfOwnFile} allows: appending, or over its old bytes. */
+    static void writeOwnFile(Path file, String text, StandardOpenOption mode) throws IOException {
+        sizeOfOwnFile(file);
+        Files.write(file, text.getBytes(StandardCharsets.UTF_8), StandardOpenOption.CREATE, StandardOpenOption.WRITE,
+            mode, LinkOption.NOFOLLOW_LINKS);
     }
 
     private static boolean attempt(String what, Operation operation) {

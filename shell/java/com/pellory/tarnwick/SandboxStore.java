@@ -1,8 +1,8 @@
 package com.pellory.tarnwick;
 
 import java.io.IOException;
-import java.nio.file.Files;
 import java.nio.file.Path;
+import java.nio.file.StandardOpenOption;
 
 /** A store that asks before each purchase and charges nothing. */
 final class SandboxStore {
@@ -41,7 +41,7 @@ final class SandboxStore {
         Path file = Shell.dataFile("sandbox-purchases.txt");
         purchaseCount = Math.max(purchaseCount, readCount(file)) + 1;
         try {
-            Files.writeString(file, purchaseCount + "\n");
+            LocalFiles.writeOwnFile(file, purchaseCount + "\n", StandardOpenOption.TRUNCATE_EXISTING);
         } catch (IOException error) {
             Shell.log("Cannot write " + file + ": " + error);
         }
@@ -50,7 +50,7 @@ final class SandboxStore {
 
     private static long readCount(Path file) {
         try {
-            return Long.parseLong(Files.readString(file).strip());
+            return Long.parseLong(LocalFiles.readOwnFile(file).strip());
         } catch (IOException | NumberFormatException noCountYet) {
             return 0;
         }
