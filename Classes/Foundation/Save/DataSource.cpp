@@ -97,7 +97,10 @@ void SaveCopies::refreshLastStartFrom(const std::string& copy, const std::string
 /// After the main file and its ".bk": the copy of the last good start, else the records of the newest copy that
 /// reads at all, which are better than none.
 Dictionary* SaveCopies::lastStartOrPartial(Dictionary* partial) const {
-    Dictionary* lastStart = KRKeyedArchiver::unarchiveFromFile(settings::kSaveKey, lastStart_);
+    // Never read through a link, like the other copies.
+    Dictionary* lastStart = FileSystem::shared().kindAt(lastStart_) == PathKind::File
+                                ? KRKeyedArchiver::unarchiveFromFile(settings::kSaveKey, lastStart_)
+                                : nullptr;
     if (!lastStart && isThere(lastStart_)) reportUnreadable("LoadBackupUserDataError");
     if (holdsEveryRecord(lastStart)) return lastStart;
     KRArchiveCopies::setAside(lastStart_, KRCopyFate::Damaged);
