@@ -73,12 +73,13 @@ Dictionary* SaveCopies::read() {
     return lastStartOrPartial(copies.partial());
 }
 
-/// The Java half's copy renames its draft over the file, which only a folder refuses. A whole copy that differs, one
-/// put back by hand, say, is kept first; by a copy, so that the start's copy is still there if the Java half fails.
+/// The Java half's copy renames its draft over the file, which only a folder refuses; a link or a pipe goes aside
+/// too, as at the other copies. A whole copy that differs, one put back by hand, say, is kept first, by a copy, so
+/// that the start's copy is still there if the Java half fails.
 void SaveCopies::refreshLastStartFrom(const std::string& copy, const std::string& bytes) const {
     std::string lastStartBytes;
     const KRCopySeen lastStart = KRArchiveCopies::look(lastStart_, lastStartBytes);
-    if (FileSystem::shared().isFolder(lastStart_)) {
+    if (lastStart.kind == KRCopyKind::Unusable) {
         KRArchiveCopies::setAside(lastStart_, KRCopyFate::Damaged);
     } else if (lastStart.kind == KRCopyKind::File && lastStartBytes != bytes &&
                holdsEveryRecord(KRKeyedArchiver::open(lastStartBytes, settings::kSaveKey, lastStart_).root)) {
