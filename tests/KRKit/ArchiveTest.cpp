@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <filesystem>
 
+#include "KRKit/Archive/KRArchiveCopies.h"
 #include "KRKit/Archive/KRBase64Encode.h"
 #include "KRKit/Archive/KRCoder.h"
 #include "KRKit/Archive/KRKeyedArchiver.h"
@@ -130,6 +132,67 @@ TEST_F(Archive, AFailedWriteKeepsTheOldFile) {
     EXPECT_FALSE(KRKeyedArchiver::archiveDictionarytoFile(&unwritable, kKey, path));
     EXPECT_THAT(java.takeCalls(), ElementsAre(HasSubstr("[JsonEncodeError]")));
     EXPECT_EQ(load(), "old");
+}
+
+TEST(ArchiveCopies, TheLaterWholeCopyGoesOnAndEveryOtherIsSetAsideBeforeAWriteGoesOverIt) {
+    using enum KRCopyKind;
+    using enum KRCopyFate;
+    using From = KRCopiesPlan::From;
+    using Read = KRCopiesPlan::BackupRead;
+    const auto whole = [](std::int64_t time) { return KRCopySeen{File, time, true}; };
+    const auto damaged = [](std::int64_t time) { return KRCopySeen{File, time, false}; };
+    const KRCopySeen missing, unusable{Unusable}, wholeWithoutTime{File, std::nullopt, true};
+    const struct {
+        const char* what;
+        KRCopySeen file, backup;
+        bool sameBytes;
+        KRCopiesPlan plan;
+    } cases[] = {
+        {"nothing saved", missing, missing, false, {}},
+        {"a whole file alone", whole(1), missing, false, {From::File}},
+        {"a whole file and its equal .bk", whole(1), whole(1), true, {From::File}},
+        {"a later .bk", whole(1), whole(2), false, {From::Backup, Kept, Stays, true, Read::AsLaterSave}},
+        {"times that cannot tell", whole(1), whole(1), false, {From::Backup, Kept, Stays, true, Read::AsLaterSave}},
+        {"a file put back by hand", whole(2), whole(1), false, {From::File, Stays, Kept}},
+        {"a time that cannot be read", wholeWithoutTime, whole(2), false, {From::File, Stays, Kept}},
+        {"an older damaged .bk", whole(2), damaged(1), false, {From::File, Stays, Damaged}},
+        {"a later damaged .bk", whole(1), damaged(2), false, {From::File, Stays, Damaged, false, Read::AsLaterSave}},
+        {"a link at the .bk of a whole file", whole(1), unusable, false, {From::File, Stays, Damaged}},
+        {"a link at the .bk of a damaged file",
+         damaged(1),
+         unusable,
+         false,
+         {From::Nothing, Damaged, Damaged, false, Read::AsBackup}},
+        {"a damaged file", damaged(2), whole(1), false, {From::Backup, Damaged, Stays, true, Read::AsBackup}},
+        {"a folder at the file", unusable, whole(1), false, {From::Backup, Damaged, Stays, true, Read::AsBackup}},
+        {"a .bk alone", missing, whole(1), false, {From::Backup, Stays, Stays, true, Read::AsBackup}},
+        {"a damaged file alone", damaged(1), missing, false, {From::Nothing, Damaged, Stays, false, Read::AsBackup}},
+    };
+    for (const auto& [what, file, backup, sameBytes, plan] : cases) {
+        EXPECT_EQ(planCopies(file, backup, sameBytes), plan) << what;
+    }
+}
+
+TEST_F(Archive, ALinkAtTheBackupIsNeverReadThroughAndIsSetAside) {
+    const std::string elsewhere = test::dataFolder() + "elsewhere";
+    for (const bool wholeFile : {true, false}) {
+        SCOPED_TRACE(wholeFile ? "beside a whole file" : "beside a damaged file");
+        ASSERT_TRUE(save("linked"));
+        std::filesystem::rename(path, elsewhere);
+        ASSERT_TRUE(save("own"));
+        if (!wholeFile) files.write(path, "<plist>");
+        std::filesystem::remove(backup);
+        std::filesystem::create_symlink(elsewhere, backup);
+        const auto linked = files.read(elsewhere);
+
+        KRArchiveCopies copies(path, kKey, [](const Dictionary* root) { return root != nullptr; });
+        const Dictionary* root = copies.read();
+        EXPECT_EQ(root ? root->valueForKey("name")->str() : "none", wholeFile ? "own" : "none");
+        EXPECT_TRUE(std::filesystem::is_symlink(backup + ".damaged"));
+        EXPECT_EQ(files.read(elsewhere), linked);
+        std::filesystem::remove_all(test::dataFolder());
+        std::filesystem::create_directory(test::dataFolder());
+    }
 }
 
 TEST(Base64, PadsAndForgivesAsTheFormatExpects) {

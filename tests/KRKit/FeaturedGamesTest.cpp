@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "KRKit/Featured/KRAdAlertBase.h"
 #include "KRKit/Featured/KRAdKitHelper.h"
 #include "KRKit/KRGameDelegate.h"
@@ -130,6 +132,30 @@ TEST_F(FeaturedGames, AnInstallIsRewardedOnceAndItsGameMakesRoomForTheNext) {
     }
     java.answer("isInstalledApp", false);
     EXPECT_EQ(shownIds(make<KRAdKitHelper>(), 3), "bcb");
+}
+
+TEST_F(FeaturedGames, AnInstallIsRewardedOnceWhateverStandsAtTheDraftsOfItsRecord) {
+    Dictionary* entry = Dictionary::create();
+    entry->setString("AppID", "a");
+    entry->setString("Price", "12");
+    const RefPtr<KRAdUnit> unit = KRAdUnit::create(entry);
+    const std::string record = test::dataFolder() + "kradkitdata.bin";
+    for (const std::string& draft : {record + ".tmp", record + ".bk.tmp"}) {
+        SCOPED_TRACE(draft);
+        std::filesystem::remove_all(test::dataFolder());
+        std::filesystem::create_directory(test::dataFolder());
+        coins = 0;
+        kit->clickedToInstallAdUnit(KRAdType::Featured, unit);
+        kit->save();
+        // Every write of the record makes its draft first, which the folder refuses.
+        ASSERT_TRUE(FileSystem::shared().makeFolder(draft + "/x"));
+
+        java.answer("isInstalledApp", true);
+        for (int start = 0; start < 3; ++start) make<KRAdKitHelper>()->check();
+        EXPECT_EQ(coins, 300);
+        EXPECT_TRUE(std::filesystem::is_directory(draft + ".damaged/x"));
+        java.answer("isInstalledApp", false);
+    }
 }
 
 TEST_F(FeaturedGames, TheDialogKeepsOnlyAnIconThatDecodesAndOpensTheStoreOnceShown) {

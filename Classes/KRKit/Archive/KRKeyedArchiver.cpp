@@ -52,13 +52,19 @@ const Dictionary* readEnvelopeOrBackup(const std::string& path) {
     return envelope;
 }
 
-Dictionary* openEnvelope(const Dictionary& envelope, std::string_view key) {
+KRKeyedArchiver::Opened decipher(const Dictionary& envelope, std::string_view key) {
     const std::string& cipher = envelope.valueForKey(kCipherEntry)->str();
-    if (cipher.empty()) return failToUnarchive("ReadFromDictionaryError");
+    if (cipher.empty()) return {nullptr, "ReadFromDictionaryError"};
 
     const std::string json = KREncryptRC4::decrypt(cipher, key);
     const auto* root = dynamic_cast<Dictionary*>(KRJSON().objectWithString(json.c_str()));
-    return root ? KRCoder::getDecodeDictionary(root) : failToUnarchive("DecodeJsonError");
+    if (!root) return {nullptr, "DecodeJsonError"};
+    return {KRCoder::getDecodeDictionary(root), nullptr};
+}
+
+Dictionary* openEnvelope(const Dictionary& envelope, std::string_view key) {
+    const KRKeyedArchiver::Opened opened = decipher(envelope, key);
+    return opened.root ? opened.root : failToUnarchive(opened.failure);
 }
 
 Dictionary* unarchive(std::string_view key, const std::string& path, bool* ok,
@@ -99,13 +105,17 @@ Dictionary* KRKeyedArchiver::unarchiveFileAlone(std::string_view key, const std:
     return unarchive(key, path, ok, readEnvelope);
 }
 
-Dictionary* KRKeyedArchiver::unarchiveBackupOf(std::string_view key, const std::string& path) {
-    const Dictionary* envelope = readBackupEnvelope(path);
-    return envelope ? openEnvelope(*envelope, key) : nullptr;
-}
-
 std::string KRKeyedArchiver::backupPathOf(const std::string& path) {
     return path + ".bk";
+}
+
+KRKeyedArchiver::Opened KRKeyedArchiver::open(std::string_view bytes, std::string_view key, std::string_view name) {
+    const auto* envelope = dynamic_cast<const Dictionary*>(plist::parse(bytes, name));
+    return envelope ? decipher(*envelope, key) : Opened{nullptr, "ReadToDictionaryError"};
+}
+
+void KRKeyedArchiver::reportUnarchiveFailure(const char* failure) {
+    failToUnarchive(failure);
 }
 
 bool KRKeyedArchiver::copyFileWithPosixWay(const std::string& source, const std::string& destination) {

@@ -22,10 +22,17 @@ public:
     /// As unarchiveFromFile, for a caller that chooses among the copies itself: the backup is neither read nor copied
     /// over the file.
     static engine::Dictionary* unarchiveFileAlone(std::string_view key, const std::string& path, bool* ok = nullptr);
-    /// The backup written beside `path`, read and reported as unarchiveFromFile does once `path` has failed; null when
-    /// it is missing or cannot be read.
-    static engine::Dictionary* unarchiveBackupOf(std::string_view key, const std::string& path);
     static std::string backupPathOf(const std::string& path);
+
+    /// An archive's bytes opened without a report: the dictionary, or the "UnarchiveException" that says why not.
+    struct Opened {
+        engine::Dictionary* root = nullptr;
+        const char* failure = nullptr;
+    };
+    /// `name` is only for the log.
+    static Opened open(std::string_view bytes, std::string_view key, std::string_view name);
+    /// Sends the event of a read that failed, as the readers above do.
+    static void reportUnarchiveFailure(const char* failure);
 
     /// Replaces the destination atomically.
     static bool copyFileWithPosixWay(const std::string& source, const std::string& destination);

@@ -1,6 +1,7 @@
 #include "KRKit/Featured/KRAdKitHelper.h"
 
 #include "BuildSettings.h"
+#include "KRKit/Archive/KRArchiveCopies.h"
 #include "KRKit/Archive/KRCoder.h"
 #include "KRKit/Archive/KRKeyedArchiver.h"
 #include "KRKit/Featured/KRAdAlertBase.h"
@@ -64,8 +65,9 @@ KRAdKitHelper* KRAdKitHelper::sharedAdKitHelper() {
 }
 
 KRAdKitHelper::KRAdKitHelper() {
-    if (const Dictionary* archive = KRKeyedArchiver::unarchiveFromFile(settings::kAdKitKey, archivePath()))
-        load(*archive);
+    KRArchiveCopies copies(archivePath(), settings::kAdKitKey, [](const Dictionary* root) { return root != nullptr; });
+    if (const Dictionary* archive = copies.read()) load(*archive);
+    mayWrite_ = copies.mayWrite();
 }
 
 KRAdKitHelper::~KRAdKitHelper() {
@@ -86,6 +88,7 @@ void KRAdKitHelper::load(const Dictionary& archive) {
 }
 
 void KRAdKitHelper::save() const {
+    if (!mayWrite_) return;
     Dictionary* clicked = Dictionary::create();
     for (const auto& [id, unit] : clickedUnits_) clicked->set(id, unit);
 

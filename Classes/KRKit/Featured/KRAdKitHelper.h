@@ -71,6 +71,8 @@ private:
 
     engine::RefPtr<KRAdRequestManager> requestManager_;
     KRAdDisplayRate displayRate_ = KRAdDisplayRate::Always;
+    /// False for a run that found a damaged record that it could not set aside, and leaves it as it is.
+    bool mayWrite_ = true;
 };
 
 } // namespace korvane

@@ -160,16 +160,21 @@ TEST_F(DataSourceTest, OfAWholeMainFileAndItsBkTheOneWrittenLaterWins) {
         std::string_view bk;
         std::int64_t bkAfterMain;
         int coins;
-        const char* bkEndsAs;
+        /// Where the copy that was not used ends.
+        const char* asideAs;
     } cases[] = {
-        {"a save cut short before its copy onto the main file", *newer, 1, 2000, "userdata.bin.bk"},
-        {"times that cannot tell", *newer, 0, 2000, "userdata.bin.bk"},
-        {"a main file put back by hand", *newer, -1, 1000, "userdata.bin.bk"},
+        {"a save cut short before its copy onto the main file", *newer, 1, 2000, "userdata.bin.kept"},
+        {"times that cannot tell", *newer, 0, 2000, "userdata.bin.kept"},
+        {"a main file put back by hand, or a clock stepped back before the .bk", *newer, -1, 1000,
+         "userdata.bin.bk.kept"},
         {"a .bk damaged after the main file was written", "<plist><dict><key>kKRKe", 1, 1000,
          "userdata.bin.bk.damaged"},
+        {"a .bk damaged before the main file was written", "<plist><dict><key>kKRKe", -1, 1000,
+         "userdata.bin.bk.damaged"},
     };
-    for (const auto& [what, bk, bkAfterMain, coins, bkEndsAs] : cases) {
+    for (const auto& [what, bk, bkAfterMain, coins, asideAs] : cases) {
         SCOPED_TRACE(what);
+        emptyDataFolder();
         ASSERT_TRUE(FileSystem::shared().write(path(), *older) &&
                     FileSystem::shared().write(path("userdata.bin.bk"), bk));
         setModified("userdata.bin", kThen);
@@ -181,7 +186,39 @@ TEST_F(DataSourceTest, OfAWholeMainFileAndItsBkTheOneWrittenLaterWins) {
         EXPECT_EQ(FileSystem::shared().read(path()), coins == 2000 ? newer : older);
         EXPECT_THAT(java.takeCalls(),
                     Contains("keyedArchiverCopyFile(" + path(used) + ", " + path("userdatabk.bin") + ")"));
-        EXPECT_EQ(FileSystem::shared().read(path(bkEndsAs)), std::string(bk));
+        EXPECT_EQ(FileSystem::shared().read(path(asideAs)), coins == 2000 ? *older : std::string(bk));
+    }
+}
+
+TEST_F(DataSourceTest, ASavePutBackWithItsOldTimeIsKeptAndIsUsedOnceTouchedOrWithoutTheBk) {
+    constexpr std::int64_t kThen = 1'700'000'000'000'000'000;
+    const struct {
+        const char* what;
+        void (*after)();
+        int coins;
+    } cases[] = {
+        {"put back alone", [] {}, 2000},
+        {"the .bk removed", [] { std::filesystem::remove(path("userdata.bin.bk")); }, 1000},
+        {"touched", [] { ASSERT_EQ(::utimensat(AT_FDCWD, path().c_str(), nullptr, 0), 0); }, 1000},
+    };
+    for (const auto& [what, after, coins] : cases) {
+        SCOPED_TRACE(what);
+        emptyDataFolder();
+        saveCoins(1000);
+        const auto putAway = FileSystem::shared().read(path());
+        std::filesystem::rename(path(), path("put-away"));
+        setModified("put-away", kThen);
+        saveCoins(2000);
+        // As mv does it, with the time that the file had.
+        std::filesystem::rename(path("put-away"), path());
+        after();
+
+        EXPECT_EQ(loadedCoins(), coins);
+        if (coins == 2000) {
+            EXPECT_EQ(FileSystem::shared().read(path("userdata.bin.kept")), putAway);
+        }
+        saveCoins(3000);
+        EXPECT_EQ(loadedCoins(), 3000);
     }
 }
 
