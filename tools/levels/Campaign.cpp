@@ -203,6 +203,12 @@ int checkLevels(const Options& options) {
             faults.push_back(format("level %d: cannot read the file", number));
             continue;
         }
+        if (const std::string count = countFault(*level); !count.empty()) {
+            // Such a file is refused before its other rules and never played: at the win, the game would fire each of
+            // its spare shots.
+            faults.push_back(format("level %d: %s %s", number, path.c_str(), count.c_str()));
+            continue;
+        }
         std::vector<std::string> own = findFaults(*level);
         if (level->number != number) own.push_back(format("its \"LevelID\" is %d", level->number));
         if (!layouts.insert(layoutKey(*level)).second) own.push_back("its layout repeats an earlier one");
@@ -371,8 +377,10 @@ std::vector<Game> measuringGames(const Options& options, const std::map<int, Lev
     std::vector<Game> games;
     games.reserve(levels.size() * options.games);
     for (const auto& [number, level] : levels) {
+        const std::string path = levelPath(options.folder, number);
+        if (const std::string count = countFault(level); !count.empty()) throw std::runtime_error(path + " " + count);
         for (int g = 0; g < options.games; ++g) {
-            games.push_back({.file = fs::absolute(levelPath(options.folder, number)).string(),
+            games.push_back({.file = fs::absolute(path).string(),
                              .level = number,
                              .aimError = kHumanAim,
                              .misjudgement = kHumanMisjudgement,
