@@ -172,9 +172,11 @@ def main():
                 failures.append(f"{shown}: the pictures changed")
                 before = pictures(docs)
 
-        # The rules refuse that level before anything is played.
+        # The rules refuse that level before anything is played. A range that runs past the files counts only the
+        # levels that it checked.
         for arguments, status, words in [
-            (["check", "--levels", huge, "--only", "22"], 1, [too_many, "1 levels checked, 0 played, 1 faults"]),
+            (["check", "--levels", huge, "--only", "22-300"], 1, [too_many, "1 levels checked, 0 played, 1 faults"]),
+            (["check", "--levels", levels, "--only", "22-300"], 0, ["1 levels checked, 1 played, 0 faults"]),
         ]:
             result, shown = run(program, arguments), show(arguments)
             if result is None or result.returncode != status or not all(w in result.stdout for w in words):

@@ -248,8 +248,7 @@ int checkLevels(const Options& options) {
         return std::stoi(a.substr(6)) < std::stoi(b.substr(6));
     });
     for (const std::string& fault : faults) std::cout << fault << "\n";
-    std::cout << format("%zu levels checked, %zu played, %zu faults\n", levelsIn(options).size(), playable.size(),
-                        faults.size());
+    std::cout << format("%d levels checked, %zu played, %zu faults\n", found, playable.size(), faults.size());
     return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
