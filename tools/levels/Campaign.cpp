@@ -1,6 +1,5 @@
 #include "tools/levels/Campaign.h"
 
-#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "tools/levels/Generator.h"
 #include "tools/levels/Play.h"
 #include "tools/levels/Rules.h"
+#include "tools/levels/Scratch.h"
 
 using engine::format;
 namespace fs = std::filesystem;
@@ -144,19 +144,19 @@ int generateLevels(const Options& options) {
         made.emplace(number, generator.make(number, taken, 0, &tried[number]));
     }
     // The whole campaign is played, so that making one level gives the same file as making all of them.
-    const fs::path scratch = fs::temp_directory_path() / format("tarnwick-levels-%d", static_cast<int>(getpid()));
-    fs::create_directories(scratch);
-    std::map<int, Level> toPlay = made;
-    for (int round = 0; round < kRemakes && !toPlay.empty(); ++round) {
-        const std::set<int> dull = clearedByFewShots(toPlay, scratch.string(), options.jobs, options.frame);
-        toPlay.clear();
-        for (const int number : dull) {
-            taken.erase(layoutKey(made.at(number)));
-            made.at(number) = generator.make(number, taken, tried[number] + 1, &tried[number]);
-            toPlay.emplace(number, made.at(number));
+    {
+        const scratch::Folder played;
+        std::map<int, Level> toPlay = made;
+        for (int round = 0; round < kRemakes && !toPlay.empty(); ++round) {
+            const std::set<int> dull = clearedByFewShots(toPlay, played.path(), options.jobs, options.frame);
+            toPlay.clear();
+            for (const int number : dull) {
+                taken.erase(layoutKey(made.at(number)));
+                made.at(number) = generator.make(number, taken, tried[number] + 1, &tried[number]);
+                toPlay.emplace(number, made.at(number));
+            }
         }
     }
-    fs::remove_all(scratch);
 
     int written = 0;
     for (auto& [number, level] : made) {
