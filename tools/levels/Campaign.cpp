@@ -377,7 +377,8 @@ std::vector<Game> measuringGames(const Options& options, const std::map<int, Lev
     games.reserve(levels.size() * options.games);
     for (const auto& [number, level] : levels) {
         const std::string path = levelPath(options.folder, number);
-        if (const std::string count = countFault(level); !count.empty()) throw std::runtime_error(path + " " + count);
+        if (const std::string count = countFault(level); !count.empty())
+            throw std::runtime_error(format("%s %s", path.c_str(), count.c_str()));
         for (int g = 0; g < options.games; ++g) {
             games.push_back({.file = fs::absolute(path).string(),
                              .level = number,
