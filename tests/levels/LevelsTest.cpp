@@ -151,6 +151,27 @@ TEST(LevelRules, HoldsTheSettingsToTheEditorsForm) {
     EXPECT_FALSE(findFaults(tall).empty());
 }
 
+TEST(LevelRules, GiveNoMoreShotsOrSecondsThanTheEditorCanSet) {
+    const struct {
+        int mode;
+        int shots;
+        std::string fault;
+    } cases[] = {
+        {1, 99'999'999, ""},
+        {1, 100'000'000, "it gives 100000000 shots, more than the 99999999 that the editor can set"},
+        {3, 999'999'999, "it gives 999999999 shots"},
+        {2, 2'147'483'647, "it gives 2147483647 seconds"},
+    };
+    for (const auto& [mode, shots, fault] : cases) {
+        Level level = makeLevel({"1 1 2 9"}, 300, mode);
+        level.shots = shots;
+        std::string all;
+        for (const std::string& found : findFaults(level)) all += found + "; ";
+        EXPECT_EQ(all.find("that the editor can set") != std::string::npos, !fault.empty()) << shots << ": " << all;
+        EXPECT_NE(all.find(fault), std::string::npos) << shots << ": " << all;
+    }
+}
+
 TEST(LayoutKey, IsTheSameMirroredAndRecoloured) {
     const Level level = makeLevel({"1 1 2 . 3", "4 4 36/0/0/0/1/2"});
     const Level mirrored = makeLevel({". . . . . . 3 . 2 1 1", ". . . . . . . 36/0/0/0/2/1 4 4"});

@@ -5,10 +5,12 @@
 
 Every bad command line must fail with a message that says what is wrong, soon, and leave the pictures that stood
 before as they were. A plot of one level draws it; a plot whose picture cannot be written says why and keeps the old
-one whole. Everything is played in a temporary folder with two levels of LEVELS_FOLDER: 1, made by hand, and 22.
+one whole. Everything is played in a temporary folder with two levels of LEVELS_FOLDER: 1, made by hand, and 22, and
+with a copy of 22 that gives more shots than the editor can set, which every command refuses before it plays.
 """
 
 import os
+import re
 import resource
 import shutil
 import signal
@@ -63,15 +65,20 @@ def pixels(path):
     return rows
 
 
+# What each process of a run may take: a level played with shots beyond all measure would fill the machine's memory.
+MOST_MEMORY = 6 << 30
+
+
 def run(program, arguments, limit_bytes=None):
     def limit():
-        # A write past the limit then fails with EFBIG instead of ending the process.
-        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
-        resource.setrlimit(resource.RLIMIT_FSIZE, (limit_bytes, limit_bytes))
+        resource.setrlimit(resource.RLIMIT_AS, (MOST_MEMORY, MOST_MEMORY))
+        if limit_bytes:
+            # A write past the limit then fails with EFBIG instead of ending the process.
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (limit_bytes, limit_bytes))
 
     try:
-        return subprocess.run([program, *arguments], capture_output=True, text=True, timeout=20,
-                              preexec_fn=limit if limit_bytes else None)
+        return subprocess.run([program, *arguments], capture_output=True, text=True, timeout=20, preexec_fn=limit)
     except subprocess.TimeoutExpired:
         return None
 
@@ -100,7 +107,18 @@ def main():
                 os.makedirs(os.path.join(path, f"Level_{number}.plist"))
             return path
 
+        def show(arguments):
+            return " ".join(os.path.relpath(a, root) if a.startswith(root) else a for a in arguments)
+
         levels = folder("levels", levels=(1, 22))
+        # More shots than the editor's box can hold.
+        huge = folder("huge", levels=(22,))
+        huge_level = os.path.join(huge, "Level_22.plist")
+        with open(huge_level) as file:
+            text = re.sub(r"(<key>BubbleOrTime</key>\s*<string>)\d+", r"\g<1>999999999", file.read())
+        with open(huge_level, "w") as file:
+            file.write(text)
+        too_many = f"{huge_level} gives 999999999 shots, more than the 99999999 that the editor can set"
         empty = folder("empty")
         damaged = folder("damaged", levels=(22,), damaged=(1,))
         folder_in_place = folder("folder-in-place", levels=(1,), folders=(22,))
@@ -138,9 +156,11 @@ def main():
             (["generate", "--levels", levels, "--only", "1-20", "--jobs", "2"], "nothing to generate"),
             (["generate", "--levels", damaged, "--only", "22", "--jobs", "2"], "cannot read the level"),
             (["generate", "--levels", missing, "--jobs", "2"], "Directory does not exist"),
+            (["measure", "--levels", huge, "--games", "1"], too_many),
+            ([*plot, "--levels", huge], too_many),
         ]
         for arguments, words in cases:
-            shown = " ".join(os.path.relpath(a, root) if a.startswith(root) else a for a in arguments)
+            shown = show(arguments)
             result = run(program, arguments)
             if result is None:
                 failures.append(f"{shown}: no end within 20 seconds")
@@ -151,6 +171,16 @@ def main():
             if pictures(docs) != before:
                 failures.append(f"{shown}: the pictures changed")
                 before = pictures(docs)
+
+        # The rules refuse that level before anything is played. A range that runs past the files counts only the
+        # levels that it checked.
+        for arguments, status, words in [
+            (["check", "--levels", huge, "--only", "22-300"], 1, [too_many, "1 levels checked, 0 played, 1 faults"]),
+            (["check", "--levels", levels, "--only", "22-300"], 0, ["1 levels checked, 1 played, 0 faults"]),
+        ]:
+            result, shown = run(program, arguments), show(arguments)
+            if result is None or result.returncode != status or not all(w in result.stdout for w in words):
+                failures.append(f"{shown}: not {status} with {words}:\n{result and result.stdout + result.stderr}")
 
         # One level is a point of the plot, which a line through the points alone leaves out.
         drawn = folder("drawn")

@@ -1,6 +1,5 @@
 #include "tools/levels/Campaign.h"
 
-#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "tools/levels/Generator.h"
 #include "tools/levels/Play.h"
 #include "tools/levels/Rules.h"
+#include "tools/levels/Scratch.h"
 
 using engine::format;
 namespace fs = std::filesystem;
@@ -144,19 +144,19 @@ int generateLevels(const Options& options) {
         made.emplace(number, generator.make(number, taken, 0, &tried[number]));
     }
     // The whole campaign is played, so that making one level gives the same file as making all of them.
-    const fs::path scratch = fs::temp_directory_path() / format("tarnwick-levels-%d", static_cast<int>(getpid()));
-    fs::create_directories(scratch);
-    std::map<int, Level> toPlay = made;
-    for (int round = 0; round < kRemakes && !toPlay.empty(); ++round) {
-        const std::set<int> dull = clearedByFewShots(toPlay, scratch.string(), options.jobs, options.frame);
-        toPlay.clear();
-        for (const int number : dull) {
-            taken.erase(layoutKey(made.at(number)));
-            made.at(number) = generator.make(number, taken, tried[number] + 1, &tried[number]);
-            toPlay.emplace(number, made.at(number));
+    {
+        const scratch::Folder played;
+        std::map<int, Level> toPlay = made;
+        for (int round = 0; round < kRemakes && !toPlay.empty(); ++round) {
+            const std::set<int> dull = clearedByFewShots(toPlay, played.path(), options.jobs, options.frame);
+            toPlay.clear();
+            for (const int number : dull) {
+                taken.erase(layoutKey(made.at(number)));
+                made.at(number) = generator.make(number, taken, tried[number] + 1, &tried[number]);
+                toPlay.emplace(number, made.at(number));
+            }
         }
     }
-    fs::remove_all(scratch);
 
     int written = 0;
     for (auto& [number, level] : made) {
@@ -203,6 +203,12 @@ int checkLevels(const Options& options) {
             faults.push_back(format("level %d: cannot read the file", number));
             continue;
         }
+        if (const std::string count = countFault(*level); !count.empty()) {
+            // Such a file is refused before its other rules and never played: at the win, the game would fire each of
+            // its spare shots.
+            faults.push_back(format("level %d: %s %s", number, path.c_str(), count.c_str()));
+            continue;
+        }
         std::vector<std::string> own = findFaults(*level);
         if (level->number != number) own.push_back(format("its \"LevelID\" is %d", level->number));
         if (!layouts.insert(layoutKey(*level)).second) own.push_back("its layout repeats an earlier one");
@@ -242,8 +248,7 @@ int checkLevels(const Options& options) {
         return std::stoi(a.substr(6)) < std::stoi(b.substr(6));
     });
     for (const std::string& fault : faults) std::cout << fault << "\n";
-    std::cout << format("%zu levels checked, %zu played, %zu faults\n", levelsIn(options).size(), playable.size(),
-                        faults.size());
+    std::cout << format("%d levels checked, %zu played, %zu faults\n", found, playable.size(), faults.size());
     return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -371,8 +376,11 @@ std::vector<Game> measuringGames(const Options& options, const std::map<int, Lev
     std::vector<Game> games;
     games.reserve(levels.size() * options.games);
     for (const auto& [number, level] : levels) {
+        const std::string path = levelPath(options.folder, number);
+        if (const std::string count = countFault(level); !count.empty())
+            throw std::runtime_error(format("%s %s", path.c_str(), count.c_str()));
         for (int g = 0; g < options.games; ++g) {
-            games.push_back({.file = fs::absolute(levelPath(options.folder, number)).string(),
+            games.push_back({.file = fs::absolute(path).string(),
                              .level = number,
                              .aimError = kHumanAim,
                              .misjudgement = kHumanMisjudgement,

@@ -170,11 +170,12 @@ bool drawPlot(const std::map<int, double>& rates, int games, const std::string& 
 
 int plotLevels(const Options& options) {
     const std::map<int, Level> levels = readLevels(options);
+    // A level that cannot be played is refused before either picture changes.
+    const std::vector<Game> games = measuringGames(options, levels, false);
     fs::create_directories(options.docs);
     // A picture that cannot be written has said why.
     if (!drawSheet(levels, options.docs + "/levels-sheet.png")) return EXIT_FAILURE;
 
-    const std::vector<Game> games = measuringGames(options, levels, false);
     const auto results = playGames(games, options.jobs, options.frame,
                                    [](std::size_t done, std::size_t all) { showProgress("plot:", done, all); });
     std::map<int, double> rates;

@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 #include "Board/BubbleLayer.h"
@@ -23,6 +25,7 @@
 #include "tools/drive/Command.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Stage.h"
+#include "tools/levels/Scratch.h"
 
 extern char** environ;
 
@@ -116,20 +119,49 @@ struct Worker {
     bool isBusy = false;
 };
 
-std::string workerFolder(int number) {
-    return (fs::temp_directory_path() / format("tarnwick-levels-%d-%d", getpid(), number)).string();
-}
+/// The workers of one round of games, each in a folder of its own. However the round ends, no worker outlives it and
+/// no folder stays.
+class Workers {
+public:
+    Workers() = default;
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+    ~Workers() {
+        for (Worker& worker : list) {
+            if (worker.input) std::fclose(worker.input);
+            if (worker.output >= 0) close(worker.output);
+            // A worker still in a game would finish it first.
+            if (worker.pid > 0 && !isDone_) kill(worker.pid, SIGKILL);
+            if (worker.pid > 0) waitpid(worker.pid, nullptr, 0);
+        }
+    }
 
-Worker startWorker(int number, engine::Size frame) {
+    void start(engine::Size frame);
+    /// After the last result: each worker ends at the end of its input.
+    void finish() { isDone_ = true; }
+
+    std::vector<Worker> list;
+
+private:
+    scratch::Hold hold_;
+    bool isDone_ = false;
+    /// Removed once the workers are gone, and before the hold lets a signal end the run.
+    std::vector<std::unique_ptr<scratch::Folder>> folders_;
+};
+
+void Workers::start(engine::Size frame) {
+    folders_.push_back(std::make_unique<scratch::Folder>(std::to_string(folders_.size())));
+    const std::string& folder = folders_.back()->path();
     int toChild[2];
     int fromChild[2];
     // Other workers must not inherit this one's ends, or it never sees the end of its input.
-    if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0)
+    if (pipe2(toChild, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    if (pipe2(fromChild, O_CLOEXEC) != 0) {
+        close(toChild[0]);
+        close(toChild[1]);
         throw std::runtime_error("cannot make a pipe");
+    }
     const std::string self = fs::read_symlink("/proc/self/exe").string();
-    const std::string folder = workerFolder(number);
-    fs::remove_all(folder);
-    fs::create_directories(folder);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -138,15 +170,19 @@ Worker startWorker(int number, engine::Size frame) {
     const std::string size = format("%dx%d", static_cast<int>(frame.width), static_cast<int>(frame.height));
     const char* arguments[] = {self.c_str(), "serve", "--data", folder.c_str(), "--size", size.c_str(), nullptr};
     Worker worker;
-    if (posix_spawn(&worker.pid, self.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ) != 0) {
-        throw std::runtime_error("cannot start a worker");
-    }
+    const int failed =
+        posix_spawn(&worker.pid, self.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(toChild[0]);
     close(fromChild[1]);
+    if (failed != 0) {
+        close(toChild[1]);
+        close(fromChild[0]);
+        throw std::runtime_error("cannot start a worker");
+    }
     worker.input = fdopen(toChild[1], "w");
     worker.output = fromChild[0];
-    return worker;
+    list.push_back(worker);
 }
 
 } // namespace
@@ -159,6 +195,9 @@ void showProgress(const std::string& what, std::size_t done, std::size_t all) {
 }
 
 int serveGames(const std::string& dataFolder, engine::Size frame) {
+    // A worker goes with the run that started it, however that ends, even mid-game. One whose run ended before this
+    // took hold plays what it was given and then sees the end of its input.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     Driver driver({.dataFolder = dataFolder, .size = frame, .draws = false});
     // The splash reads the levels.
     driver.waitUntil([] { return GameConfig::sharedGameConfig()->getLevelCfgWithLevel(1) != nullptr; }, 10);
@@ -173,9 +212,11 @@ int serveGames(const std::string& dataFolder, engine::Size frame) {
 std::vector<GameResult> playGames(const std::vector<Game>& games, int workerCount, engine::Size frame,
                                   const std::function<void(std::size_t, std::size_t)>& progress) {
     std::vector<GameResult> results(games.size());
-    std::vector<Worker> workers;
-    for (int i = 0; i < std::min<int>(workerCount, static_cast<int>(games.size())); ++i)
-        workers.push_back(startWorker(i, frame));
+    Workers workers;
+    for (int i = 0; i < std::min<int>(workerCount, static_cast<int>(games.size())); ++i) {
+        scratch::throwIfInterrupted();
+        workers.start(frame);
+    }
 
     std::size_t next = 0;
     std::size_t done = 0;
@@ -186,16 +227,20 @@ std::vector<GameResult> playGames(const std::vector<Game>& games, int workerCoun
         std::fprintf(worker.input, "%s\n", describe(games[worker.game]).c_str());
         std::fflush(worker.input);
     };
-    for (Worker& worker : workers) hand(worker);
+    for (Worker& worker : workers.list) hand(worker);
 
     while (done < games.size()) {
         std::vector<pollfd> waiting;
-        waiting.reserve(workers.size());
-        for (const Worker& worker : workers) waiting.push_back({worker.output, POLLIN, 0});
-        if (poll(waiting.data(), waiting.size(), -1) < 0) throw std::runtime_error("cannot wait for the workers");
-        for (std::size_t i = 0; i < workers.size(); ++i) {
+        waiting.reserve(workers.list.size() + 1);
+        for (const Worker& worker : workers.list) waiting.push_back({worker.output, POLLIN, 0});
+        waiting.push_back({scratch::signalFd(), POLLIN, 0});
+        const int ready = poll(waiting.data(), waiting.size(), -1);
+        scratch::throwIfInterrupted();
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0) throw std::runtime_error("cannot wait for the workers");
+        for (std::size_t i = 0; i < workers.list.size(); ++i) {
             if (!(waiting[i].revents & (POLLIN | POLLHUP))) continue;
-            Worker& worker = workers[i];
+            Worker& worker = workers.list[i];
             char buffer[4096];
             const ssize_t got = read(worker.output, buffer, sizeof buffer);
             if (got <= 0) {
@@ -214,11 +259,6 @@ std::vector<GameResult> playGames(const std::vector<Game>& games, int workerCoun
             }
         }
     }
-    for (Worker& worker : workers) {
-        std::fclose(worker.input);
-        close(worker.output);
-        waitpid(worker.pid, nullptr, 0);
-    }
-    for (std::size_t i = 0; i < workers.size(); ++i) fs::remove_all(workerFolder(static_cast<int>(i)));
+    workers.finish();
     return results;
 }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Board/Rules/Cells.h"
+#include "Editor/Controls/NumberBox.h"
 #include "engine/core/Log.h"
 #include "tools/levels/Kinds.h"
 
@@ -49,6 +50,7 @@ private:
         if (level_.mode != kBubbleMode && level_.mode != kDragonMode)
             fault(format("mode %d is neither 1 nor 3", level_.mode));
         if (level_.shots <= 0) fault("it gives no shots");
+        if (const std::string count = countFault(level_); !count.empty()) fault("it " + count);
         if (level_.oneStar <= 0 || level_.oneStar > level_.twoStars || level_.twoStars > level_.threeStars) {
             fault(format("star scores %d, %d, %d do not rise", level_.oneStar, level_.twoStars, level_.threeStars));
         }
@@ -263,6 +265,13 @@ private:
 };
 
 } // namespace
+
+std::string countFault(const Level& level) {
+    // No one typed more into the editor: the file was damaged or edited by hand.
+    if (level.shots <= editor::kMostBoxNumber) return "";
+    return format("gives %d %s, more than the %d that the editor can set", level.shots,
+                  level.mode == toInt(GameMode::Time) ? "seconds" : "shots", editor::kMostBoxNumber);
+}
 
 std::vector<std::string> findFaults(const Level& level) {
     return Inspection(level).run();

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "tools/levels/Campaign.h"
 #include "tools/levels/Play.h"
+#include "tools/levels/Scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -110,6 +111,7 @@ int main(int argc, char** argv) try {
     try {
         options.frame = parseFrameSize(frameText);
         if (*serve) return serveGames(dataFolder, options.frame);
+        scratch::catchSignals();
         if (*generate) return generateLevels(options);
         if (*check) return checkLevels(options);
         if (*tune) {

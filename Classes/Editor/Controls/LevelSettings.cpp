@@ -2,6 +2,7 @@
 
 #include "Dialogs/Common/Lettering.h"
 #include "Dialogs/Common/Widgets.h"
+#include "Editor/Controls/NumberBox.h"
 #include "Editor/EditMetrics.h"
 #include "Foundation/Config/LevelCfg.h"
 #include "engine/render/StretchSprite.h"
@@ -15,7 +16,6 @@ constexpr float kSwitchY = 122;
 constexpr float kBoxY = 183;
 constexpr float kBoxCaptionY = 224;
 constexpr Size kBoxSize{170, 54};
-constexpr std::size_t kBoxLength = 8;
 constexpr int kBoxTouchPriority = -149;
 constexpr Color3 kBoxTextColor{255, 0, 0};
 
@@ -78,7 +78,7 @@ void LevelSettings::initEditBox(const LevelCfg& level) {
         box->setFont("Arial", px(30.0f));
         box->setFontColor(kBoxTextColor);
         box->setNumeric(true);
-        box->setMaxLength(kBoxLength);
+        box->setMaxLength(editor::kNumberBoxLength);
         box->setTouchPriority(kBoxTouchPriority);
         box->setPlaceholder(name);
         box->setText(std::to_string((level.*get)()));
