@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what it needs and starts the built game in a real window under Xvfb, uses it with real mouse and key events,
 # and checks that closing the window, also while a new player's consent dialog waits, SIGINT and SIGTERM each end it
-# with status 0 and a save. Then it starts the game again and again on an X server that has no other client and resets
-# whenever its last client leaves.
+# with status 0 and a save, which after a winning shot holds the win. A window destroyed by another client ends it
+# with a save and a line that says so. Then it starts the game again and again on an X server that has no other client
+# and resets whenever its last client leaves, and at last ends that server under the game.
 set -euo pipefail
 case "${1:-}" in
 --inside | --alone) ;;
@@ -17,6 +18,8 @@ esac
 cd "$(dirname "$0")/.."
 
 game=build/release/bin/tarnwick
+driver=build/release/bin/tarnwick-drive
+key=$(<build/release/tests/scenarios/save-key)
 data=$(mktemp -d)
 errors=$(mktemp)
 display=$(mktemp)
@@ -31,6 +34,17 @@ asksForConsent() { grep -q 'Consent=Display' "$data/analytics.log"; }
 hasLoadedOrEnded() { hasLoaded || hasEnded; }
 isListening() { [ -s "$display" ]; }
 isSlowed() { grep -qE '^TracerPid:\s+[1-9]' "/proc/$server/status"; }
+
+# Usage: endsWithLostDisplay WHAT. The game, whose errors went to the file `errors`, must end with a failure, a save and
+# one line of its own.
+endsWithLostDisplay() {
+    await "$1 did not end the game" hasEnded
+    if wait "$pid"; then fail "$1 gave the status 0"; fi
+    pid=
+    hasSaved || fail "$1 did not save"
+    [ "$(cat "$errors")" = "tarnwick: The display was lost, so the game has saved and closed." ] ||
+        fail "$1 ended with: $(cat "$errors")"
+}
 
 # A game that lets go of the display between two connections while it opens its window, such as one to ask the
 # display's size, is refused by a server that has no other client: the server resets when the first one closes, and
@@ -56,6 +70,15 @@ if [ "$1" = --alone ]; then
         pid=
     done
     echo "The game opens its window on an X server that resets."
+
+    rm -rf "${data:?}"/*
+    "$game" --data "$data" 2>"$errors" &
+    pid=$!
+    await "the game did not get past the splash" hasLoaded
+    rm -f "$data"/userdata*
+    kill "$server"
+    endsWithLostDisplay "the end of the X server"
+    echo "The game saves when its X server ends."
     exit
 fi
 
@@ -106,5 +129,71 @@ for signal in INT TERM; do
     start
     kill -"$signal" "$pid"
     finish "SIG$signal"
+done
+
+rm -rf "${data:?}"/*
+"$game" --data "$data" 2>"$errors" &
+pid=$!
+await "no window opened" hasWindow
+await "the game did not get past the splash" hasLoaded
+rm -f "$data"/userdata*
+xdotool windowclose "$window"
+endsWithLostDisplay "destroying the window"
+
+# The level is won seconds before the win is recorded: the bonus of the shots left, the words, and then 2 s. A close
+# meanwhile must save what watching to the end gives: level 4 open, 2 stars and the score of level 3, and the life back.
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+startsLevel3() { grep -q 'start.Level_3' "$data/analytics.log"; }
+savedWinOfLevel3() {
+    python3 - "$key" "$data/userdata.bin" <<'END'
+import json, sys
+sys.path.append("tests/support")
+import archive
+user = archive.read(sys.argv[1], sys.argv[2])["gameUser"]["CodingValue"]
+kept = (user["m_nUnlockLvel"], user["m_pLevelStarDic"].get("3"), user["m_nCurrentLives"])
+if kept != (4, "2", 5) or int(user["m_pLevelScoreDic"].get("3", 0)) <= 0:
+    sys.exit(f"saved the unlock level, the stars and the lives {kept}, and the score {user['m_pLevelScoreDic'].get('3')}")
+END
+}
+# A player who has won levels 1 and 2 enters level 3 from the map, spending a life, closes its tutorial page and makes
+# one bank shot off the left wall, at places of a frame of 480x800.
+winLevel3() {
+    rm -rf "${data:?}"/*
+    "$driver" --data "$data" --no-draw - <<<'wait 3' >/dev/null
+    python3 - "$key" "$data/userdata.bin" <<'END'
+import sys
+sys.path.append("tests/support")
+import archive
+save = archive.read(sys.argv[1], sys.argv[2])
+save["gameUser"]["CodingValue"].update({
+    "m_nUnlockLvel": 3, "m_pLevelStarDic": {"1": "3", "2": "3"}, "m_pLevelScoreDic": {"1": "5000", "2": "5000"},
+    "m_nCurrentLives": 5, "m_bIsGiveNewUserBonus": False, "m_nEndlessLifeEndTime": 0, "m_bIsHaveConsentGDPR": True,
+    "m_nDailyBonusTime": 4000000000})
+archive.write(sys.argv[1], sys.argv[2], save)
+END
+    rm "$data/userdata.bin.bk"
+    "$game" --data "$data" --size 480x800 &
+    pid=$!
+    await "no window opened" hasWindow
+    # A returning player's start logs nothing that tells when the map is there.
+    sleep 5
+    click 117 558
+    sleep 2
+    click 240 606
+    await "level 3 did not start" startsLevel3
+    # The page comes some 7 s after the start, and waits for its tap.
+    sleep 9
+    click 118 444
+    sleep 1.5
+    click 118 444
+}
+
+for close in "close 1" "TERM 4" "INT 1" "HUP 1"; do
+    read -r how after <<<"$close"
+    winLevel3
+    sleep "$after"
+    if [ "$how" = close ]; then scripts/close-window.py "$window"; else kill -"$how" "$pid"; fi
+    finish "$how $after s after the winning shot"
+    savedWinOfLevel3 || fail "$how $after s after the winning shot did not keep the win"
 done
 echo "The game runs in a window."

@@ -1,6 +1,7 @@
 #include "Board/BubbleLayer.h"
 
 #include "Board/Board.h"
+#include "Board/RestCheck.h"
 #include "Foundation/Config/LevelEditManager.h"
 #include "engine/render/SpriteAnimation.h"
 
@@ -69,6 +70,14 @@ void BubbleLayer::doShotBubbleActionCallBack(const ShooterLoad& load) {
 
 GameStatus BubbleLayer::getGameStatus() const {
     return board_->flow.getGameStatus();
+}
+
+bool BubbleLayer::isEndComing() const {
+    return board_->flow.isGameOverPending() || board_->flow.getGameStatus() == GameStatus::Failed;
+}
+
+bool BubbleLayer::isSettling() const {
+    return findActivity(*board_) != nullptr;
 }
 
 void BubbleLayer::setGameStatus(GameStatus status) {

@@ -37,6 +37,10 @@ public:
     void doShotBubbleActionCallBack(const ShooterLoad& load = {});
     GameStatus getGameStatus() const;
     void setGameStatus(GameStatus status);
+    /// The board has been finished or has run out of shots, and reports that to the scene once everything has settled.
+    bool isEndComing() const;
+    /// Something is under way that comes to rest by itself, such as a shot and what it sets off.
+    bool isSettling() const;
     bool getIsReady() const;
     /// Falling bubbles stand still under a dialog.
     void setIsAlertShow(bool isShown);

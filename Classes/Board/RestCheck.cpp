@@ -9,6 +9,20 @@ using namespace engine;
 
 namespace {
 
+const char* findFault(const Board& board, const Bubble& bubble) {
+    constexpr float kTolerance = 0.5f;
+    if (!board.grid.holds(bubble)) return "is on the page without a cell";
+    if (bubble.bubbleState != BubbleState::OnBoard) return "is on the grid in the wrong state";
+    if (bubble.isClear || bubble.isFound) return "keeps the mark of a search";
+    if (bubble.isDealClearNumber) return "is on the grid but off the goal counter";
+    if (!bubble.isShock && bubble.getPosition().distanceTo(board.page.centreOf(bubble.index)) > kTolerance) {
+        return "is away from its cell";
+    }
+    return nullptr;
+}
+
+} // namespace
+
 const char* findActivity(const Board& board) {
     const std::pair<bool, const char*> activities[] = {
         {board.shot.getMovingBubble() != nullptr, "a shot is under way"},
@@ -28,20 +42,6 @@ const char* findActivity(const Board& board) {
     }
     return nullptr;
 }
-
-const char* findFault(const Board& board, const Bubble& bubble) {
-    constexpr float kTolerance = 0.5f;
-    if (!board.grid.holds(bubble)) return "is on the page without a cell";
-    if (bubble.bubbleState != BubbleState::OnBoard) return "is on the grid in the wrong state";
-    if (bubble.isClear || bubble.isFound) return "keeps the mark of a search";
-    if (bubble.isDealClearNumber) return "is on the grid but off the goal counter";
-    if (!bubble.isShock && bubble.getPosition().distanceTo(board.page.centreOf(bubble.index)) > kTolerance) {
-        return "is away from its cell";
-    }
-    return nullptr;
-}
-
-} // namespace
 
 std::string checkAtRest(const Board& board) {
     if (const char* activity = findActivity(board)) return activity;

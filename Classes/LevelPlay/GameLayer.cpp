@@ -13,6 +13,7 @@
 #include "LevelPlay/Hud/BoosterInLayer.h"
 #include "LevelPlay/Hud/ScoreTitleLayer.h"
 #include "LevelPlay/Scene/LevelScene.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/View.h"
 
@@ -23,6 +24,8 @@ namespace {
 
 constexpr float kMusicVolume = 0.6f;
 constexpr int kLightningLesson = 17;
+/// Of game time; longer than the spare shots of any level, their fall and the words that follow.
+constexpr float kLongestEnding = 60;
 
 void freeze(Node& node) {
     node.pause();
@@ -40,7 +43,29 @@ void refreshTitleEnable(LevelScene& scene) {
     scene.bar->setMenuEnable(true);
 }
 
+GameLayer* levelOnStage() {
+    const Director& director = Director::shared();
+    Scene* scene = director.getRunningScene();
+    if (!scene || director.isChangingScene()) return nullptr;
+    for (Node* child : scene->getChildren()) {
+        if (auto* level = dynamic_cast<GameLayer*>(child)) return level;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+bool GameLayer::playOutDecidedLevel() {
+    Director& director = Director::shared();
+    const auto longest = static_cast<int>(kLongestEnding / director.getStepInterval());
+    int steps = 0;
+    for (; steps < longest; ++steps) {
+        const GameLayer* level = levelOnStage();
+        if (!level || !level->scene_->ending.isDecided()) break;
+        director.step();
+    }
+    return steps > 0;
+}
 
 GameLayer::GameLayer() : scene_(std::make_unique<LevelScene>(*this)) {}
 

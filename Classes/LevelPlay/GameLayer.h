@@ -30,6 +30,11 @@ public:
     GameLayer();
     bool initWithBoostsAndLevel(int level, engine::Dictionary* boosts, GameMode mode);
 
+    /// Plays on, undrawn, a level on stage that has been decided, until it has recorded the result or asks the player
+    /// something, such as whether to play on; for a minute of game time at most. Its ending takes seconds to record
+    /// the result, which a close meanwhile would lose. Returns whether it took a step.
+    static bool playOutDecidedLevel();
+
     /// The scene behind a dialog's delegate; null when the dialog is shown by another.
     static GameLayer* from(AlertInfoDelegate* delegate) { return dynamic_cast<GameLayer*>(delegate); }
 

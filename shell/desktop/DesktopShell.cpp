@@ -14,6 +14,7 @@
 #include "engine/render/ImageFile.h"
 #include "engine/scene/Director.h"
 #include "engine/text/EditBox.h"
+#include "shell/desktop/DisplayLoss.h"
 #include "shell/host/FrameSize.h"
 
 using namespace engine;
@@ -70,6 +71,7 @@ void setIcon(Window& window) {
 DesktopShell::DesktopShell(const Options& options)
     : window_(openWindow(options.size)), host_(options.dataFolder, {.linkOpener = "xdg-open"}) {
     catchSignals();
+    display_loss::watch(window_->getHandle());
     setIcon(*window_);
     Audio::shared().openDevice();
     // The frame does not follow the display, so that the sharpest art is used whatever the window is resized to.
@@ -79,12 +81,14 @@ DesktopShell::DesktopShell(const Options& options)
 
 DesktopShell::~DesktopShell() {
     Audio::shared().closeDevice();
+    // Letting go of a window on a lost display takes requests that Xlib would end the process on.
+    if (display_loss::hasHappened()) static_cast<void>(window_.release());
 }
 
 void DesktopShell::run() {
     Director& director = Director::shared();
     auto lastTime = std::chrono::steady_clock::now();
-    while (!closing_ && !signalled && !director.hasEnded()) {
+    while (!closing_ && !signalled && !director.hasEnded() && !display_loss::hasHappened()) {
         const auto now = std::chrono::steady_clock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(lastTime, now);
 
@@ -100,7 +104,9 @@ void DesktopShell::run() {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
         if (stepped) deliverMove();
     }
-    host_.enterBackground();
+    host_.close();
+    if (display_loss::hasHappened())
+        throw std::runtime_error("The display was lost, so the game has saved and closed.");
 }
 
 void DesktopShell::showFrame() {

@@ -22,7 +22,8 @@ public:
     explicit DesktopShell(const Options& options);
     ~DesktopShell();
 
-    /// Returns, with the game saved, when the player has closed it or a signal has asked for that.
+    /// Returns, with the game saved, when the player has closed it or a signal has asked for that. Throws, also with
+    /// the game saved, when the display is lost.
     void run();
 
 private:

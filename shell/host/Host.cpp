@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "LevelPlay/GameLayer.h"
 #include "engine/files/FileSystem.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/scene/Application.h"
@@ -57,6 +58,13 @@ void Host::enterBackground() {
     // A purchase that was just confirmed must reach the save.
     beginFrame();
     Application::current()->didEnterBackground();
+}
+
+void Host::close() {
+    InputDispatcher::shared().touchCancelled();
+    // The background has saved already, but not what has been played out since.
+    if (GameLayer::playOutDecidedLevel()) inBackground_ = false;
+    enterBackground();
 }
 
 void Host::enterForeground() {

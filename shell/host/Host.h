@@ -24,7 +24,9 @@ public:
     /// Goes to the shell's own dialog when there is one.
     void backKey();
 
-    /// Both do nothing when the app is there already. Going to the background saves, so it also comes before closing.
+    /// Saves for the last time, with what a level that has been decided would record if it were watched to its end.
+    void close();
+    /// Both do nothing when the app is there already. Going to the background saves.
     void enterBackground();
     void enterForeground();
     bool isInBackground() const { return inBackground_; }

@@ -177,6 +177,30 @@ TEST_F(GameLayerTest, AVerdictWaitsUnderThePauseDialog) {
     EXPECT_TRUE(isOpen<GameOverLayer>());
 }
 
+TEST_F(GameLayerTest, OnlyADecidedLevelIsPlayedOutAndOnlyToTheResultOrAQuestion) {
+    const auto playOut = [] {
+        const auto before = Director::shared().getStepCount();
+        GameLayer::playOutDecidedLevel();
+        return Director::shared().getStepCount() - before;
+    };
+    play();
+    EXPECT_EQ(playOut(), 0U);
+    back();
+    layer->gameOver();
+    EXPECT_EQ(playOut(), 0U) << "the verdict waits under the pause dialog";
+    back();
+    EXPECT_GT(playOut(), 0U);
+    EXPECT_TRUE(isOpen<GameOverLayer>());
+    EXPECT_EQ(DataSource().getGameUser()->getUnlockLevel(), kLevel + 1);
+    EXPECT_EQ(playOut(), 0U);
+
+    play();
+    layer->doWinFailedAction(false);
+    EXPECT_GT(playOut(), 0U);
+    EXPECT_TRUE(isOpen<OutOfBubbleLayer>());
+    EXPECT_EQ(playOut(), 0U);
+}
+
 TEST_F(GameLayerTest, ARestartBeginsAfreshAndHearsTheBackKey) {
     play();
     layer->addTotalScore(config.getThreeStarScore());

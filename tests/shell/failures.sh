@@ -71,3 +71,8 @@ fails 'is missing' "$work/bin/$(basename "$driver")" --data "$work/data" /dev/nu
 mkdir -p "$work/share/tarnwick/package"
 touch "$work/share/tarnwick/shell.jar"
 fails 'package/Icon.png is missing' "$work/bin/$(basename "$driver")" --data "$work/data" /dev/null
+
+# The window check's own tool, where there is no display to close a window on.
+closeWindow=$(dirname "$0")/../../scripts/close-window.py
+DISPLAY= fails 'cannot open the display' "$closeWindow" 1
+DISPLAY= fails 'Usage: close-window.py WINDOW_ID' "$closeWindow" abc

@@ -111,7 +111,7 @@ void Driver::runScript(std::istream& script, const std::string& name) {
     if (script.bad()) throw ScriptError(name + ": cannot be read: " + std::strerror(errno));
     if (rounds) throw ScriptError(name + ": the repeat has no end");
     place_ = "on closing";
-    host_.enterBackground();
+    host_.close();
     requireJavaUnfaulted();
     if (!missing_.empty()) throw ScriptError(missing_);
 }

@@ -47,6 +47,13 @@ int LevelEnding::level() const {
     return scene_.layer.getCurrentLevel();
 }
 
+bool LevelEnding::isDecided() const {
+    if (state_.phase == Phase::Announcing) return true;
+    // What a shot sets off may yet decide. Under the pause dialog the verdict waits for the player.
+    const BubbleLayer* board = scene_.board;
+    return isPlaying() && board && (board->isEndComing() || board->isSettling()) && !scene_.dialogs.isHoldingPlay();
+}
+
 void LevelEnding::gameOver() {
     if (!isPlaying()) return;
     ScoreTitleLayer& title = *scene_.title;

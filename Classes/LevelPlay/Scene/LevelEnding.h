@@ -16,6 +16,9 @@ public:
     void reset() { state_ = {}; }
     /// Neither won nor lost, nor waiting for a play-on's shots.
     bool isPlaying() const { return state_.phase == Phase::Playing; }
+    /// The level is won or lost, or what a shot has set off may yet decide it, and it goes on to record that without a
+    /// word from the player.
+    bool isDecided() const;
     /// A play-on was accepted, and its shots are on their way.
     bool getIsOutBubbleBuy() const { return state_.phase == Phase::PlayingOn; }
     /// Leaves out the interstitial at the end of this attempt.
