@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+[ $# -ge 1 ] || { sed -n 2p "$0" | cut -c3- >&2; exit 2; }
 preset=$1
 shift
 [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"

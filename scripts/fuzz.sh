@@ -6,10 +6,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 [ $# -ge 1 ] || { sed -n 2p "$0" | cut -c3- >&2; exit 2; }
+source scripts/arguments.sh
+# libFuzzer takes a time of 0 or less as no limit at all.
+wholeNumber SECONDS "$1" 1
 seconds=$1
 shift
+known=(json plist save featured)
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(json plist save featured)
+[ ${#targets[@]} -gt 0 ] || targets=("${known[@]}")
+for target in "${targets[@]}"; do
+    [[ " ${known[*]} " == *" $target "* ]] || refuse "there is no target \"$target\"; there are ${known[*]}"
+done
 
 scripts/install-packages.sh --fuzz
 scripts/build.sh fuzz fuzzers

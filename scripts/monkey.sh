@@ -7,10 +7,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 [ $# -ge 1 ] || { sed -n 2p "$0" | cut -c3- >&2; exit 2; }
+[ $# -le 4 ] || { sed -n 2p "$0" | cut -c3- >&2; exit 2; }
 seconds=$1
 first=${2:-1}
 count=${3:-1}
 jobs=${4:-1}
+source scripts/arguments.sh
+wholeNumber SECONDS "$seconds" 1
+wholeNumber FIRST_SEED "$first" 0
+wholeNumber SEEDS "$count" 1 $((2147483647 - first + 1))
+wholeNumber JOBS "$jobs" 1
 
 # The sanitizers' build plays the package that the release build bakes, through a link of its own.
 scripts/build.sh release baked_package game_config

@@ -66,35 +66,39 @@ def resolve(root, including, name):
     return None
 
 
+def sources(root, layers):
+    """Each source file in the layers' folders."""
+    for folder in sorted({folder for layer in layers.values() for folder in layer["folders"]}):
+        for source in sorted((root / folder).rglob("*")):
+            if source.suffix in SOURCE_SUFFIXES and source.is_file():
+                yield source
+
+
 def find_faults(root, layers, kept_apart=KEPT_APART):
     faults = []
     graph = {}
-    folders = sorted({folder for layer in layers.values() for folder in layer["folders"]})
-    for folder in folders:
-        for source in sorted((root / folder).rglob("*")):
-            if source.suffix not in SOURCE_SUFFIXES or not source.is_file():
+    for source in sources(root, layers):
+        relative = source.relative_to(root).as_posix()
+        own = layer_of(relative, layers)
+        if own is None:
+            continue
+        graph[relative] = []
+        for number, line in enumerate(source.read_text(errors="replace").splitlines(), 1):
+            match = INCLUDE.match(line)
+            if not match:
                 continue
-            relative = source.relative_to(root).as_posix()
-            own = layer_of(relative, layers)
-            if own is None:
+            target = resolve(root, source, match.group(1))
+            if target is None:
+                continue  # generated during the build, or a system header written with quotes
+            graph[relative].append(target)
+            where = f"{relative}:{number}"
+            if target.startswith(OUTSIDE):
+                faults.append(f"{where}: the {own} layer includes {target}, which is no part of the library")
                 continue
-            graph[relative] = []
-            for number, line in enumerate(source.read_text(errors="replace").splitlines(), 1):
-                match = INCLUDE.match(line)
-                if not match:
-                    continue
-                target = resolve(root, source, match.group(1))
-                if target is None:
-                    continue  # generated during the build, or a system header written with quotes
-                graph[relative].append(target)
-                where = f"{relative}:{number}"
-                if target.startswith(OUTSIDE):
-                    faults.append(f"{where}: the {own} layer includes {target}, which is no part of the library")
-                    continue
-                theirs = layer_of(target, layers)
-                if theirs is not None and theirs not in layers[own]["reach"]:
-                    faults.append(f"{where}: the {own} layer includes {target} of the {theirs} layer, "
-                                  f"which it does not stand on")
+            theirs = layer_of(target, layers)
+            if theirs is not None and theirs not in layers[own]["reach"]:
+                faults.append(f"{where}: the {own} layer includes {target} of the {theirs} layer, "
+                              f"which it does not stand on")
     for folder, forbidden in kept_apart.items():
         for source in sorted(path for path in graph if path.startswith(folder)):
             if (path := reaches(graph, source, forbidden)) is not None:
@@ -121,7 +125,12 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     root = pathlib.Path(sys.argv[1]).resolve()
+    if not (root / "CMakeLists.txt").is_file():
+        sys.exit(f"{root} has no CMakeLists.txt: it is not the top of the tree")
     layers = read_layers(root)
+    # Else a folder without the layers' sources would pass, having checked nothing.
+    if next(sources(root, layers), None) is None:
+        sys.exit(f"{root} holds no source in the folders of its layers")
     faults = find_faults(root, layers)
     for fault in faults:
         print(fault)

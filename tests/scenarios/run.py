@@ -302,11 +302,23 @@ class Scenario:
 
 
 def main(driver, key_file, script):
+    # Else a scenario that plays nothing would pass.
+    if shutil.which(driver) is None:
+        sys.exit(f"{driver}: there is no such program")
+    texts = []
+    for path in (key_file, script):
+        try:
+            texts.append(Path(path).read_text("utf-8"))
+        except (OSError, ValueError) as failure:
+            sys.exit(f"{path}: cannot be read: {getattr(failure, 'strerror', None) or failure}")
+    key, lines = texts[0], texts[1].splitlines()
+    if not any(words and not words[0].startswith("#") for words in map(str.split, lines)):
+        sys.exit(f"{script}: the scenario has no command")
     with tempfile.TemporaryDirectory(prefix="tarnwick-scenario-") as root:
         folder = Path(root) / "data"
         folder.mkdir()
-        scenario = Scenario(driver, Path(key_file).read_text("utf-8"), folder)
-        for number, line in enumerate(Path(script).read_text("utf-8").splitlines(), 1):
+        scenario = Scenario(driver, key, folder)
+        for number, line in enumerate(lines, 1):
             try:
                 scenario.take(number, line)
             except (Failure, OSError, ValueError) as failure:

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -24,6 +25,13 @@ void showProgress(std::size_t done, std::size_t total, const std::string& output
 }
 
 int bakeInto(const std::string& package, const std::string& content) {
+    // Every package comes of manifests. A folder with none is not the content: baking it would remove every file of
+    // the package that an earlier bake made.
+    const std::vector<std::string> names = bake::listFiles(content);
+    if (std::ranges::none_of(names, [](const std::string& name) { return name.ends_with(".bake"); })) {
+        std::fprintf(stderr, "error: %s holds no manifest (a .bake file), so it is not the content\n", content.c_str());
+        return 1;
+    }
     const bake::BakeReport report = bake::bakePackage(
         {content, package, bake::Cache::defaultFolder(), kBakerVersion + bake::describeFonts(), showProgress});
     if (!report.errors.empty() && isatty(STDOUT_FILENO)) std::puts("");

@@ -4,9 +4,12 @@
 # should take less time than compiling.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/arguments.sh
+[ $# -le 1 ] || { sed -n 2p "$0" | cut -c3- >&2; exit 2; }
+jobs=${1:-${CMAKE_BUILD_PARALLEL_LEVEL:-4}}
+wholeNumber JOBS "$jobs" 1
 scripts/install-packages.sh --bench
 
-jobs=${1:-${CMAKE_BUILD_PARALLEL_LEVEL:-4}}
 build=$(mktemp -d)
 trap 'rm -rf "$build"' EXIT
 # Caches would time the cache instead of the compiler and the baker: an empty name makes the baker keep nothing.

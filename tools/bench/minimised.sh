@@ -5,6 +5,9 @@
 # frames that the game sent the X server meanwhile. A minimised game should send none and spend next to nothing.
 set -euo pipefail
 if [ "${1:-}" != --inside ]; then
+    source "$(dirname "$0")/../../scripts/arguments.sh"
+    [ $# -le 1 ] || { sed -n 2p "$0" | cut -c3- >&2; exit 2; }
+    wholeNumber SECONDS "${1:-5}" 1
     "$(dirname "$0")/../../scripts/install-packages.sh" --bench
     "$(dirname "$0")/../../scripts/build.sh" release game
     exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24' "$0" --inside "$@"
