@@ -52,6 +52,8 @@ fails 'FIRST_SEED is a whole number from 0 to 2147483647, not "x"' scripts/monke
 fails 'it takes --check or nothing, not --chek' scripts/format.sh --chek
 fails 'there is no option --bogus' scripts/install-packages.sh --bogus
 fails 'there is no option --bogus' scripts/install-packages.sh --tidy --bogus
+fails 'there is no option --bogus' ./run.sh --editor --bogus
+fails '--data needs a value' ./run.sh --data
 fails 'there is no option --siz' scripts/tour.sh --siz 1080x2340
 fails 'there is no language "xx"' scripts/tour.sh "$work/tour" en xx
 fails 'holds no manifest' "$bake" --content "$work/empty" package "$work/package"
