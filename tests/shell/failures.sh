@@ -76,3 +76,36 @@ fails 'package/Icon.png is missing' "$work/bin/$(basename "$driver")" --data "$w
 closeWindow=$(dirname "$0")/../../scripts/close-window.py
 DISPLAY= fails 'cannot open the display' "$closeWindow" 1
 DISPLAY= fails 'Usage: close-window.py WINDOW_ID' "$closeWindow" abc
+
+# A repeat that runs never still refuses a line whose words its command cannot take.
+for line in 'level 1 abc' 'level 0' 'wait -1' 'tap 99999 1' 'expect-draw-calls -1' 'store maybe' \
+    'replace-level 1 /nonexistent.plist'; do
+    fails "-:2: $line: " drive 'repeat 0' "$line" 'end'
+done
+
+# SIGINT and SIGTERM stop a driver that draws within moments, closing the app and failing the run.
+printf '%s\n' time 'wait 100000' >"$work/long"
+for signal in INT TERM; do
+    rm -f "$work/out"
+    # Without the trap the shell becomes the driver, so that the signal goes to it and not to a shell that waits.
+    (
+        trap - EXIT
+        SDL_VIDEODRIVER=offscreen exec "$driver" --data "$work/signalled" "$work/long" >"$work/out" 2>"$work/err"
+    ) &
+    pid=$!
+    # The first line has run once the clock is printed: the window is open.
+    for ((tries = 0; tries < 200; ++tries)); do [[ -s $work/out ]] && break || sleep 0.1; done
+    kill -s "$signal" "$pid"
+    for ((tries = 0; tries < 30; ++tries)); do kill -0 "$pid" 2>/dev/null && sleep 0.1 || break; done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill -s KILL "$pid"
+        echo "SIG$signal did not stop the driver within 3 s"
+        exit 1
+    fi
+    status=0
+    wait "$pid" || status=$?
+    if ((status == 0)) || [[ $(<"$work/err") != *"wait 100000: stopped by SIG$signal"* ]]; then
+        echo "SIG$signal ended the driver with status $status: $(<"$work/err")"
+        exit 1
+    fi
+done

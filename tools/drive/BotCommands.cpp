@@ -22,10 +22,9 @@ BubbleLayer* findBoard() {
     return nullptr;
 }
 
-void play(Driver& driver, Arguments& arguments, const bot::Skill& skill) {
+void play(Driver& driver, bot::Orders orders) {
     constexpr double kPatienceSeconds = 10;
-    bot::Orders orders{.skill = skill, .seed = driver.seed()};
-    if (arguments.remaining() > 0) orders.shotLimit = arguments.count();
+    orders.seed = driver.seed();
     if (driver.host().isInBackground()) throw ScriptError("the app is in the background");
     if (!driver.waitUntil(findBoard, kPatienceSeconds)) throw ScriptError("no level is on screen");
 
@@ -43,13 +42,19 @@ void play(Driver& driver, Arguments& arguments, const bot::Skill& skill) {
     std::cout << report.dump() << std::endl;
 }
 
+template <bot::Skill skill>
+LineAction player(Arguments& arguments) {
+    bot::Orders orders{.skill = skill};
+    if (arguments.remaining() > 0) orders.shotLimit = arguments.count();
+    return [=](Driver& driver) { play(driver, orders); };
+}
+
 const CommandTable commands = {
     {"autoplay", "[SHOTS]", "the bot plays its best until the level ends, or for so many shots, and prints how it went",
-     [](Driver& driver, Arguments& shots) { play(driver, shots, {.aimError = 0, .misjudgement = 0}); }},
+     player<bot::Skill{.aimError = 0, .misjudgement = 0}>},
     {"humanplay", "[SHOTS]", "the bot plays as the attentive player whom the levels are tuned for",
-     [](Driver& driver, Arguments& shots) { play(driver, shots, {}); }},
-    {"misplay", "[SHOTS]", "the same, trying to lose",
-     [](Driver& driver, Arguments& shots) { play(driver, shots, {.aimError = 0, .playsToLose = true}); }},
+     player<bot::Skill{}>},
+    {"misplay", "[SHOTS]", "the same, trying to lose", player<bot::Skill{.aimError = 0, .playsToLose = true}>},
 };
 
 } // namespace

@@ -93,7 +93,13 @@ const Command* CommandTable::parse(Arguments& arguments) {
     return &command;
 }
 
-void CommandTable::run(Driver& driver, const std::string& line) {
+std::optional<LineAction> CommandTable::read(const std::string& line) {
     Arguments arguments(line);
-    if (const Command* command = parse(arguments)) command->run(driver, arguments);
+    const Command* command = parse(arguments);
+    if (!command) return std::nullopt;
+    return command->read(arguments);
+}
+
+void CommandTable::run(Driver& driver, const std::string& line) {
+    if (const std::optional<LineAction> action = read(line)) (*action)(driver);
 }

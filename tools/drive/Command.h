@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,6 +52,9 @@ private:
     std::size_t next_ = 0;
 };
 
+/// What a line does, once its words are read.
+using LineAction = std::function<void(Driver& driver)>;
+
 /// A word that scripts can use, or a flag of the command line that acts once the game is launched.
 struct Command {
     /// A name that starts with "--" is a flag.
@@ -57,10 +62,19 @@ struct Command {
     /// Such as "FRAME [SECONDS]". The driver holds each line to the number of words that this shows.
     const char* parameters;
     const char* help;
-    void (*run)(Driver& driver, Arguments& arguments);
+    /// Reads every word, throwing on one that the command cannot take, and touches neither the driver nor the game:
+    /// a line is then refused when it is read, also one that a repeat runs never. What can only be known as the line
+    /// runs, such as what is on screen, the action checks.
+    LineAction (*read)(Arguments& arguments);
 
     bool isFlag() const { return *name == '-'; }
 };
+
+/// The reading of a command that takes no words.
+template <void (*act)(Driver& driver)>
+LineAction wordless(Arguments&) {
+    return act;
+}
 
 /// Adds commands to the driver. Each file of commands defines one of these, and nothing else needs to know of it.
 class CommandTable {
@@ -71,6 +85,8 @@ public:
     /// The command that the line names, having read its name. Throws unless the number of the other words fits the
     /// command's parameters; null for an empty line.
     static const Command* parse(Arguments& arguments);
+    /// What the line does, all its words checked; nothing for an empty line.
+    static std::optional<LineAction> read(const std::string& line);
     /// Does nothing for an empty line.
     static void run(Driver& driver, const std::string& line);
 

@@ -39,7 +39,7 @@ std::optional<int> repeatCount(const std::string& line) {
 }
 
 /// Driver::runScript takes these two lines itself; they reach the table only when out of place.
-void misplaced(Driver&, Arguments&) {
+LineAction misplaced(Arguments&) {
     throw ScriptError("an end without a repeat");
 }
 
@@ -80,10 +80,27 @@ Driver::~Driver() {
 }
 
 void Driver::runScript(std::istream& script, const std::string& name) {
+    try {
+        runLines(script, name);
+    } catch (const ScriptError&) {
+        if (stopSignal_) close();
+        throw;
+    }
+    close();
+    requireJavaUnfaulted();
+    if (!missing_.empty()) throw ScriptError(missing_);
+}
+
+void Driver::close() {
+    place_ = "on closing";
+    host_.close();
+}
+
+void Driver::runLines(std::istream& script, const std::string& name) {
     // A repeated block is gathered up to its end and then played; any other line is played as soon as it is read, so
     // that a script can be fed line by line.
     std::optional<int> rounds;
-    std::vector<Line> block;
+    std::vector<std::pair<Line, LineAction>> block;
     std::string text;
     for (int number = 1; std::getline(script, text); ++number) {
         const Line line{number, text};
@@ -92,33 +109,35 @@ void Driver::runScript(std::istream& script, const std::string& name) {
             if (!rounds) at(name, line, [&] { CommandTable::run(*this, text); });
             continue;
         }
-        // The lines of a block are held to their usage as they are read, since a repeat may run them never.
+        // The lines of a block are read whole as they come, since a repeat may run them never.
         std::string command;
-        at(name, line, [&] { command = commandOf(text); });
+        std::optional<LineAction> action;
+        at(name, line, [&] {
+            command = commandOf(text);
+            if (command == "repeat") throw ScriptError("a repeat cannot hold another");
+            if (command != "end") action = CommandTable::read(text);
+        });
         if (command == "end") {
             for (int round = 0; round < *rounds; ++round) {
-                for (const Line& repeated : block) at(name, repeated, [&] { CommandTable::run(*this, repeated.text); });
+                for (const auto& [repeated, act] : block) at(name, repeated, [&] { act(*this); });
             }
             rounds.reset();
             block.clear();
-        } else if (command == "repeat") {
-            at(name, line, [] { throw ScriptError("a repeat cannot hold another"); });
-        } else {
-            block.push_back(line);
+        } else if (action) {
+            block.emplace_back(line, *action);
         }
     }
+    // The signal also interrupts a wait for the next line of standard input, which then ends as a file would.
+    requireUnstopped();
     // A read that failed on the way ends the lines as the end of the file would.
     if (script.bad()) throw ScriptError(name + ": cannot be read: " + std::strerror(errno));
     if (rounds) throw ScriptError(name + ": the repeat has no end");
-    place_ = "on closing";
-    host_.close();
-    requireJavaUnfaulted();
-    if (!missing_.empty()) throw ScriptError(missing_);
 }
 
 void Driver::at(const std::string& name, const Line& line, const std::function<void()>& run) {
     place_ = format("%s:%d: %s", name.c_str(), line.number, line.text.c_str());
     try {
+        requireUnstopped();
         run();
     } catch (const ScriptError& error) {
         throw ScriptError(place_ + ": " + error.what());
@@ -130,12 +149,19 @@ void Driver::requireJavaUnfaulted() const {
     if (!javaFault_.empty()) throw ScriptError(place_ + ": " + javaFault_);
 }
 
+void Driver::requireUnstopped() const {
+    if (!stopSignal_) return;
+    const char* name = sigabbrev_np(stopSignal_);
+    throw ScriptError(name ? std::string("stopped by SIG") + name : "stopped by signal " + std::to_string(stopSignal_));
+}
+
 void Driver::moveClock(double seconds) {
     if (!isOnCalendar(Clock::now() + seconds)) throw ScriptError("the clock would leave the years 1970 to 9999");
     clockStart_ += seconds;
 }
 
 void Driver::step() {
+    requireUnstopped();
     ++steps_;
     Director& director = Director::shared();
     if (host_.isInBackground() || director.hasEnded()) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <istream>
@@ -35,6 +36,12 @@ public:
     /// Launches the game.
     explicit Driver(const Options& options);
     ~Driver();
+
+    /// Has the run stop at its next step or line, and close the app as at the end of a script, failing with the name
+    /// of the signal. Safe in a signal handler.
+    static void requestStop(int signal) { stopSignal_ = signal; }
+    /// The signal that stopped the run; 0 when none did.
+    static int stopSignal() { return stopSignal_; }
 
     /// Runs every line, and then closes the app as closing the window does. Something that the game wanted and the
     /// package lacks fails the run only at the end, so that one run logs all of it and still takes its screenshots.
@@ -72,10 +79,14 @@ private:
 
     /// Runs a part of a line under its place in the script, which a ScriptError then names.
     void at(const std::string& name, const Line& line, const std::function<void()>& run);
+    void runLines(std::istream& script, const std::string& name);
+    void close();
+    void requireUnstopped() const;
     void openWindow();
     void requireInput() const;
     void requireJavaUnfaulted() const;
 
+    static inline volatile std::sig_atomic_t stopSignal_ = 0;
     Options options_;
     std::unique_ptr<engine::Window> window_;
     Host host_;

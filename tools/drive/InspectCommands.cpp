@@ -24,7 +24,7 @@ void print(const Json& json) {
     std::cout << json.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
 }
 
-void dump(Driver&, Arguments&) {
+void dump(Driver&) {
     Json nodes = Json::array();
     for (const Node* node : stage::visibleNodes()) {
         Json entry = {{"class", stage::className(*node)}};
@@ -38,7 +38,7 @@ void dump(Driver&, Arguments&) {
     print(nodes);
 }
 
-void stats(Driver&, Arguments&) {
+void stats(Driver&) {
     Director::shared().draw();
     print({{"draw_calls", Renderer::shared().drawCalls()},
            {"live_objects", Object::liveCount()},
@@ -55,12 +55,12 @@ struct Counts {
 
 std::optional<Counts> marked;
 
-void mark(Driver&, Arguments&) {
+void mark(Driver&) {
     marked = Counts::now();
 }
 
 /// A screen that is left and entered again leaves nothing behind.
-void expectMarked(Driver&, Arguments&) {
+void expectMarked(Driver&) {
     if (!marked) throw ScriptError("nothing was marked");
     const Counts counts = Counts::now();
     if (counts.objects != marked->objects || counts.textureBytes != marked->textureBytes) {
@@ -69,29 +69,34 @@ void expectMarked(Driver&, Arguments&) {
     }
 }
 
-void expectDrawCalls(Driver&, Arguments& arguments) {
-    Director::shared().draw();
-    const int calls = Renderer::shared().drawCalls();
-    if (calls > arguments.count()) throw ScriptError("the frame takes " + std::to_string(calls));
+LineAction expectDrawCalls(Arguments& arguments) {
+    return [most = arguments.count()](Driver&) {
+        Director::shared().draw();
+        const int calls = Renderer::shared().drawCalls();
+        if (calls > most) throw ScriptError("the frame takes " + std::to_string(calls));
+    };
 }
 
 /// Waits until something is on screen, or gone from it, and no scene is fading.
 template <bool shown>
-void until(Driver& driver, Arguments& arguments) {
+LineAction until(Arguments& arguments) {
     const std::string pattern = arguments.word();
-    const auto reached = [&] { return !Director::shared().isChangingScene() && stage::shows(pattern) == shown; };
-    if (!driver.waitUntil(reached, arguments.secondsOr(kPatienceSeconds))) throw ScriptError("the time ran out");
+    const double seconds = arguments.secondsOr(kPatienceSeconds);
+    return [=](Driver& driver) {
+        const auto reached = [&] { return !Director::shared().isChangingScene() && stage::shows(pattern) == shown; };
+        if (!driver.waitUntil(reached, seconds)) throw ScriptError("the time ran out");
+    };
 }
 
 template <bool shown>
-void expect(Driver&, Arguments& arguments) {
-    if (stage::shows(arguments.word()) != shown) throw ScriptError(shown ? "it is not on screen" : "it is on screen");
+LineAction expect(Arguments& arguments) {
+    return [pattern = arguments.word()](Driver&) {
+        if (stage::shows(pattern) != shown) throw ScriptError(shown ? "it is not on screen" : "it is on screen");
+    };
 }
 
 /// Nothing shown of the first kind covers anything of the second, such as a speech bubble and the board's bubbles.
-void expectApart(Driver&, Arguments& arguments) {
-    const std::string first = arguments.word();
-    const std::string second = arguments.word();
+void requireApart(const std::string& first, const std::string& second) {
     for (const Node* one : stage::shownNodes(first)) {
         for (const Node* other : stage::shownNodes(second)) {
             const Rect overlap = stage::frameRect(*one).intersection(stage::frameRect(*other));
@@ -103,8 +108,18 @@ void expectApart(Driver&, Arguments& arguments) {
     }
 }
 
-void expectExit(Driver&, Arguments&) {
+LineAction expectApart(Arguments& arguments) {
+    const std::string first = arguments.word();
+    const std::string second = arguments.word();
+    return [=](Driver&) { requireApart(first, second); };
+}
+
+void expectExit(Driver&) {
     if (!Director::shared().hasEnded()) throw ScriptError("the app is still running");
+}
+
+void printClock(Driver&) {
+    print({{"now", Clock::now()}});
 }
 
 const CommandTable commands = {
@@ -112,19 +127,18 @@ const CommandTable commands = {
     {"expect-no", "FRAME", "fail if this is on screen", expect<false>},
     {"expect-apart", "FRAME FRAME", "fail if anything shown of the one covers anything of the other", expectApart},
     {"expect-draw-calls", "N", "fail if this frame takes more", expectDrawCalls},
-    {"expect-marked", "", "fail unless live_objects and texture_bytes are as they were marked", expectMarked},
-    {"expect-exit", "", "fail unless the game has closed the app", expectExit},
+    {"expect-marked", "", "fail unless live_objects and texture_bytes are as they were marked", wordless<expectMarked>},
+    {"expect-exit", "", "fail unless the game has closed the app", wordless<expectExit>},
     {"until", "FRAME [SECONDS]", "wait, 20 s at most, until this is on screen and no scene fades", until<true>},
     {"until-no", "FRAME [SECONDS]", "the same until it is gone", until<false>},
     {"shot", "FILE.png", "save a screenshot",
-     [](Driver& driver, Arguments& file) { driver.saveScreenshot(file.word()); }},
-    {"dump", "", "print the visible nodes with class, frame or text, and rectangle", dump},
-    {"stats", "", "print draw_calls, live_objects and texture_bytes", stats},
-    {"mark", "", "remember live_objects and texture_bytes", mark},
-    {"time", "", "print the wall clock",
-     [](Driver&, Arguments&) {
-         print({{"now", Clock::now()}});
+     [](Arguments& file) -> LineAction {
+         return [path = file.word()](Driver& driver) { driver.saveScreenshot(path); };
      }},
+    {"dump", "", "print the visible nodes with class, frame or text, and rectangle", wordless<dump>},
+    {"stats", "", "print draw_calls, live_objects and texture_bytes", wordless<stats>},
+    {"mark", "", "remember live_objects and texture_bytes", wordless<mark>},
+    {"time", "", "print the wall clock", wordless<printClock>},
 };
 
 } // namespace

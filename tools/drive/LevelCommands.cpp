@@ -15,6 +15,13 @@
 
 namespace {
 
+/// A level that the campaign may hold; whether it does is known once the splash has read the levels.
+int levelNumber(Arguments& arguments) {
+    const int number = arguments.integer();
+    if (number < 1 || number > kLevelCount) throw ScriptError("there is no level " + std::to_string(number));
+    return number;
+}
+
 LevelCfg* findLevel(Driver& driver, int number) {
     // The splash reads the levels.
     driver.waitUntil([] { return GameConfig::sharedGameConfig()->getLevelCfgWithLevel(1); }, 10);
@@ -23,15 +30,17 @@ LevelCfg* findLevel(Driver& driver, int number) {
     return cfg;
 }
 
-void replaceLevel(Driver& driver, Arguments& arguments) {
-    const int number = arguments.integer();
+LineAction replaceLevel(Arguments& arguments) {
+    const int number = levelNumber(arguments);
     const std::string file = arguments.word();
     const engine::RefPtr<engine::Dictionary> record =
         engine::plist::readDictionary(std::filesystem::absolute(file).string());
     if (!record) throw ScriptError("cannot read " + file);
-    LevelCfg* cfg = findLevel(driver, number);
-    cfg->init(record);
-    cfg->setLevel(number);
+    return [=](Driver& driver) {
+        LevelCfg* cfg = findLevel(driver, number);
+        cfg->init(record);
+        cfg->setLevel(number);
+    };
 }
 
 /// The ids of boosters that a level's start offers, one digit each.
@@ -45,11 +54,8 @@ std::string startBoosters(Arguments& arguments) {
     return ids;
 }
 
-void level(Driver& driver, Arguments& arguments) {
-    const int number = arguments.integer();
-    const std::string boosters = startBoosters(arguments);
+void enterLevel(Driver& driver, int number, const std::string& boosters) {
     const LevelCfg* cfg = findLevel(driver, number);
-
     const auto isSettled = [] { return !engine::Director::shared().isChangingScene(); };
     driver.waitUntil(isSettled, 2);
     gameUser().setIsHaveConsentGDPR(true);
@@ -57,6 +63,12 @@ void level(Driver& driver, Arguments& arguments) {
     for (const char id : boosters) boosts->setString({id}, {id});
     SceneRouter::current().enterLevel(number, boosts, cfg->getGameMode(), 0);
     driver.waitUntil(isSettled, 2);
+}
+
+LineAction level(Arguments& arguments) {
+    const int number = levelNumber(arguments);
+    const std::string boosters = startBoosters(arguments);
+    return [=](Driver& driver) { enterLevel(driver, number, boosters); };
 }
 
 const CommandTable commands = {

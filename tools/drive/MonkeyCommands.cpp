@@ -276,8 +276,8 @@ private:
     int roundsAbove_ = 0;
 };
 
-void monkey(Driver& driver, Arguments& arguments) {
-    Monkey(driver).play(arguments.seconds());
+LineAction monkey(Arguments& arguments) {
+    return [seconds = arguments.seconds()](Driver& driver) { Monkey(driver).play(seconds); };
 }
 
 const CommandTable commands = {

@@ -1,4 +1,6 @@
 #include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -27,6 +29,24 @@ void pinEnvironment(const std::string& language) {
     unsetenv("LC_ALL");
     setenv("LANG", "C.UTF-8", 1);
     setenv("LC_MESSAGES", language.c_str(), 1);
+}
+
+/// SIGINT and SIGTERM stop the run at its next step and close the app. Installed before the window opens, since SDL
+/// then leaves it in place, where it would install its own, which makes of them a quit event that nothing reads.
+/// Without SA_RESTART, so that a wait for the next line of standard input ends too.
+void stopOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = [](int signal) { Driver::requestStop(signal); };
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+}
+
+/// Ends as the signal would have ended the process, which tells the shell that started it.
+[[noreturn]] void endBySignal(int signal) {
+    std::fflush(nullptr);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    std::_Exit(128 + signal);
 }
 
 } // namespace
@@ -63,6 +83,7 @@ int main(int argc, char** argv) try {
     options.size = parseFrameSize(size);
     pinEnvironment(language);
 
+    stopOnSignals();
     Driver driver(options);
     for (const auto& [name, command] : CommandTable::all()) {
         if (command.isFlag() && app.count(name) > 0) CommandTable::run(driver, name);
@@ -71,5 +92,6 @@ int main(int argc, char** argv) try {
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     engine::log("tarnwick-drive: %s", error.what());
+    if (const int signal = Driver::stopSignal()) endBySignal(signal);
     return EXIT_FAILURE;
 }
