@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <jni.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -292,6 +293,8 @@ BENCHMARK(playManyLevels)->Name("memory/levels")->Iterations(1)->UseManualTime()
 } // namespace
 
 int runChild(std::span<char*> arguments) try {
+    // A child works in the folder of the run that started it, which goes when that run ends, however it ends.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (arguments.size() < 2) throw std::runtime_error("usage: --child REPORT bare|game DIR|levels DIR COUNT");
     Report report(arguments[0]);
     const std::string kind = arguments[1];
