@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -197,6 +199,8 @@ private:
 void reportTestsRan(const std::string& descriptor) {
     // Not for what this test starts: a program that it runs must not write there.
     unsetenv(kRanVariable);
+    // A run that is interrupted ends the test that it waits for, which then leaves nothing behind either.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     char* end = nullptr;
     const long file = std::strtol(descriptor.c_str(), &end, 10);
     if (*end != '\0' || file < 0 || file > INT_MAX || fcntl(static_cast<int>(file), F_SETFD, FD_CLOEXEC) != 0) return;
