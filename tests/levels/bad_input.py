@@ -9,6 +9,7 @@ one whole. Everything is played in a temporary folder with two levels of LEVELS_
 with a copy of 22 that gives more shots than the editor can set, which every command refuses before it plays.
 """
 
+import functools
 import os
 import re
 import resource
@@ -69,16 +70,32 @@ def pixels(path):
 MOST_MEMORY = 6 << 30
 
 
+@functools.lru_cache(maxsize=None)
+def sanitized(program):
+    """AddressSanitizer reserves terabytes of address space as it starts, so it cannot run under a limit of that."""
+    with open(program, "rb") as file:
+        return b"__asan_init" in file.read()
+
+
 def run(program, arguments, limit_bytes=None):
+    environment = dict(os.environ)
+    bounded_by_sanitizer = sanitized(program)
+    if bounded_by_sanitizer:
+        # The sanitizer ends the process itself once it holds that much.
+        options = [os.environ.get("ASAN_OPTIONS", ""), f"hard_rss_limit_mb={MOST_MEMORY >> 20}"]
+        environment["ASAN_OPTIONS"] = ":".join(option for option in options if option)
+
     def limit():
-        resource.setrlimit(resource.RLIMIT_AS, (MOST_MEMORY, MOST_MEMORY))
+        if not bounded_by_sanitizer:
+            resource.setrlimit(resource.RLIMIT_AS, (MOST_MEMORY, MOST_MEMORY))
         if limit_bytes:
             # A write past the limit then fails with EFBIG instead of ending the process.
             signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
             resource.setrlimit(resource.RLIMIT_FSIZE, (limit_bytes, limit_bytes))
 
     try:
-        return subprocess.run([program, *arguments], capture_output=True, text=True, timeout=20, preexec_fn=limit)
+        return subprocess.run([program, *arguments], capture_output=True, text=True, timeout=20, env=environment,
+                              preexec_fn=limit)
     except subprocess.TimeoutExpired:
         return None
 
