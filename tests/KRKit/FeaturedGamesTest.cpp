@@ -117,8 +117,8 @@ TEST_F(FeaturedGames, AFailedFetchIsTriedAgainAndAGoodOneLastsADay) {
     EXPECT_EQ(shownIds(kit, 1), "b");
 }
 
-TEST_F(FeaturedGames, AnInstallIsRewardedOnceAndItsGameMakesRoomForTheNext) {
-    fetch(R"({"AppID": "a"}, {"AppID": "b"}, {"AppID": "c"})");
+TEST_F(FeaturedGames, AnInstallIsRewardedOnceAndItsGameGoesFromTheListWhereTheWalkPassesIt) {
+    fetch(R"({"AppID": "a"}, {"AppID": "b"}, {"AppID": "c"}, {"AppID": "d"})");
     Dictionary* entry = Dictionary::create();
     entry->setString("AppID", "a");
     entry->setString("Price", "12");
@@ -131,7 +131,8 @@ TEST_F(FeaturedGames, AnInstallIsRewardedOnceAndItsGameMakesRoomForTheNext) {
         EXPECT_EQ(coins, installed ? 300 : 0);
     }
     java.answer("isInstalledApp", false);
-    EXPECT_EQ(shownIds(make<KRAdKitHelper>(), 3), "bcb");
+    // The walk goes on from where b stood before a was dropped, so it passes over c once.
+    EXPECT_EQ(shownIds(make<KRAdKitHelper>(), 4), "bdbc");
 }
 
 TEST_F(FeaturedGames, AnInstallIsRewardedOnceWhateverStandsAtTheDraftsOfItsRecord) {

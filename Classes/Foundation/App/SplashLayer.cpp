@@ -40,13 +40,19 @@ std::string sizeText(Size size) {
     return format("%dx%d", static_cast<int>(size.width), static_cast<int>(size.height));
 }
 
+/// Whether the shapes differ by more than 0.0012 in width over height. Compared as products, which are exact for whole
+/// sizes: the quotients round, and a difference of exactly 0.0012 could then count as more.
+bool isOtherShape(Size frame, Size fitted) {
+    const double apart = std::abs(double{frame.width} * fitted.height - double{fitted.width} * frame.height);
+    return apart * 10000 > 12 * double{frame.height} * fitted.height;
+}
+
 void reportResolution() {
-    constexpr double kAspectTolerance = 0.0012;
     const Size frame = View::shared().getFrameSize();
     const Size fitted =
         KRResolution::getSizeFromType(KRResolutionHelper::sharedResolutionHelper()->getResolutionType());
     const std::string fit = sizeText(frame) + "_Fit_" + sizeText(fitted);
-    if (std::abs(frame.width / frame.height - fitted.width / fitted.height) > kAspectTolerance) {
+    if (isOtherShape(frame, fitted)) {
         KRUmengHelper::event("Resolution", {{"ResolutionFit", fit + "_False"}, {"NoFullScreen", sizeText(frame)}});
     } else {
         KRUmengHelper::event("Resolution", {{"ResolutionFit", fit}});

@@ -161,17 +161,20 @@ bool KRAdKitHelper::isDisplayDue() const {
     return true;
 }
 
-/// Walks on through the list, dropping the games that need no more promotion.
+/// Walks on through the list, dropping the games that need no more promotion. The next walk starts past the place
+/// that the chosen game had before those were dropped, so it may pass over as many games as were dropped.
 RefPtr<KRAdUnit> KRAdKitHelper::takeNextUnit(bool rewardOnly, bool autoDisplay) {
     if (nextIndex_ < 0 || nextIndex_ >= std::ssize(featureList_)) nextIndex_ = 0;
+    int dropped = 0;
     while (nextIndex_ < std::ssize(featureList_)) {
         RefPtr<KRAdUnit> unit = featureList_[nextIndex_];
         if ((rewardOnly && unit->getPoints() <= 0) || (autoDisplay && !canAutoDisplay(unit))) {
             ++nextIndex_;
         } else if (textOf(unit->getAppID()) == settings::kAppID || unit->isInstalled() || isGetReward(unit)) {
             featureList_.erase(featureList_.begin() + nextIndex_);
+            ++dropped;
         } else {
-            ++nextIndex_;
+            nextIndex_ += 1 + dropped;
             return unit;
         }
     }

@@ -88,6 +88,21 @@ TEST_F(StartUpTest, AReturningPlayerGetsTheMapInTheirLanguage) {
                 testing::Not(Contains(testing::AnyOf(HasSubstr("BonusCoin"), HasSubstr("Resolution")))));
 }
 
+TEST_F(StartUpTest, TheScreenIsReportedAsFittedWhenItsShapeDiffersByNoMoreThan0_0012) {
+    // 2994 / 5000 and 3006 / 5000 lie 0.0012 to either side of 768 / 1280.
+    for (const auto& [width, report] :
+         {std::pair(2994, "event(Resolution, [ResolutionFit], [2994x5000_Fit_768x1280])"),
+          std::pair(3006, "event(Resolution, [ResolutionFit], [3006x5000_Fit_768x1280])"),
+          std::pair(2993,
+                    "event(Resolution, [ResolutionFit, NoFullScreen], [2993x5000_Fit_768x1280_False, 2993x5000])")}) {
+        SCOPED_TRACE(width);
+        View::shared().setFrameSize(Size(static_cast<float>(width), 5000));
+        appInfo().setIsReportResolution(false);
+        launch();
+        EXPECT_THAT(java.takeCalls(), Contains(report));
+    }
+}
+
 TEST_F(StartUpTest, TheTestScreenSetsLanguageAndResolutionForTheSplash) {
     KRLanguageHelper::setCurrentLanguage(KRLanguageType::English);
     GameApplication::fitResolution();
