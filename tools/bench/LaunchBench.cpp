@@ -96,6 +96,7 @@ bool showsPlayableMap() {
 JavaVM* startBareVm() {
     std::vector<std::string> arguments = JavaHalf::runtimeOptions();
     std::vector<JavaVMOption> options;
+    options.reserve(arguments.size());
     for (std::string& argument : arguments) options.push_back({argument.data()});
     JavaVMInitArgs request{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data()};
     JavaVM* vm = nullptr;

@@ -119,7 +119,7 @@ void Driver::runLines(std::istream& script, const std::string& name) {
         });
         if (command == "end") {
             for (int round = 0; round < *rounds; ++round) {
-                for (const auto& [repeated, act] : block) at(name, repeated, [&] { act(*this); });
+                for (const auto& entry : block) at(name, entry.first, [&] { entry.second(*this); });
             }
             rounds.reset();
             block.clear();
