@@ -141,18 +141,24 @@ xdotool windowclose "$window"
 endsWithLostDisplay "destroying the window"
 
 # The level is won seconds before the win is recorded: the bonus of the shots left, the words, and then 2 s. A close
-# meanwhile must save what watching to the end gives: level 4 open, 2 stars and the score of level 3, and the life back.
+# meanwhile must save what watching to the end gives: level 4 open, the score of level 3 and the stars that it earns,
+# and the life back. What falls into the barrels moves with the frames of real time, so the score is some 20k to 30k
+# and may earn 2 stars or 3.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 startsLevel3() { grep -q 'start.Level_3' "$data/analytics.log"; }
 savedWinOfLevel3() {
-    python3 - "$key" "$data/userdata.bin" <<'END'
-import json, sys
+    python3 - "$key" "$data/userdata.bin" content/levels/Level_3.plist <<'END'
+import plistlib, sys
 sys.path.append("tests/support")
 import archive
 user = archive.read(sys.argv[1], sys.argv[2])["gameUser"]["CodingValue"]
+with open(sys.argv[3], "rb") as file:
+    level = plistlib.load(file)
+score = int(user["m_pLevelScoreDic"].get("3", 0))
+earned = sum(score >= int(level[goal]) for goal in ("goalscore_1", "goalscore_2", "goalscore"))
 kept = (user["m_nUnlockLvel"], user["m_pLevelStarDic"].get("3"), user["m_nCurrentLives"])
-if kept != (4, "2", 5) or int(user["m_pLevelScoreDic"].get("3", 0)) <= 0:
-    sys.exit(f"saved the unlock level, the stars and the lives {kept}, and the score {user['m_pLevelScoreDic'].get('3')}")
+if kept != (4, str(earned), 5) or earned == 0:
+    sys.exit(f"saved the unlock level, the stars and the lives {kept}, and the score {score}")
 END
 }
 # A player who has won levels 1 and 2 enters level 3 from the map, spending a life, closes its tutorial page and makes
