@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "BuildSettings.h"
@@ -199,7 +200,13 @@ TEST_F(DataSourceTest, ASavePutBackWithItsOldTimeIsKeptAndIsUsedOnceTouchedOrWit
     } cases[] = {
         {"put back alone", [] {}, 2000},
         {"the .bk removed", [] { std::filesystem::remove(path("userdata.bin.bk")); }, 1000},
-        {"touched", [] { ASSERT_EQ(::utimensat(AT_FDCWD, path().c_str(), nullptr, 0), 0); }, 1000},
+        // As touch does it a moment later: a touch in the clock tick of the .bk's write would leave the two the same.
+        {"touched",
+         [] {
+             const auto bk = std::filesystem::last_write_time(path("userdata.bin.bk"));
+             std::filesystem::last_write_time(path(), bk + std::chrono::seconds(1));
+         },
+         1000},
     };
     for (const auto& [what, after, coins] : cases) {
         SCOPED_TRACE(what);
