@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what it needs and starts the built game in a real window under Xvfb, uses it with real mouse and key events,
 # and checks that closing the window, also while a new player's consent dialog waits, SIGINT and SIGTERM each end it
-# with status 0 and a save, which after a winning shot holds the win. A window destroyed by another client ends it
+# with status 0 and a save, which after a winning shot holds the win, also when its window manager ends with it. A window destroyed by another client ends it
 # with a save and a line that says so. Then it starts the game again and again on an X server that has no other client
 # and resets whenever its last client leaves, and at last ends that server under the game.
 set -euo pipefail
@@ -23,9 +23,11 @@ key=$(<build/release/tests/scenarios/save-key)
 data=$(mktemp -d)
 errors=$(mktemp)
 display=$(mktemp)
+twmrc=$(mktemp)
 pid=
 server=
-trap '{ kill -KILL $pid; kill $server; } 2>/dev/null || true; rm -rf "$data" "$errors" "$display"' EXIT
+manager=
+trap '{ kill -KILL $pid; kill $server $manager; } 2>/dev/null || true; rm -rf "$data" "$errors" "$display" "$twmrc"' EXIT
 check=check-window
 source scripts/window-checks.sh
 hasSaved() { [ -s "$data/userdata.bin" ]; }
@@ -129,6 +131,20 @@ for signal in INT TERM; do
     start
     kill -"$signal" "$pid"
     finish "SIG$signal"
+done
+
+# At the end of a desktop session the window manager and the game end together, and the frame that the manager put
+# around the window goes with it while the game closes. The fonts that twm asks for by default are seldom installed;
+# without them it ends at once.
+printf '%sFont "fixed"\n' Title Menu Icon Resize IconManager >"$twmrc"
+for round in $(seq 6); do
+    twm -f "$twmrc" >/dev/null 2>&1 &
+    manager=$!
+    start
+    kill -TERM "$manager" "$pid"
+    wait "$manager" || true
+    manager=
+    finish "SIGTERM to the game and its window manager at once, round $round,"
 done
 
 rm -rf "${data:?}"/*

@@ -12,11 +12,13 @@ volatile std::sig_atomic_t lost = 0;
 ::Window watchedWindow = 0;
 XErrorHandler previousErrorHandler = nullptr;
 
-// Every later request on a destroyed window fails too, and is answered the same way.
+// Every later request on a destroyed window fails too, and is answered the same way. A window of another client that
+// has gone, such as the frame of a window manager that ended with the game, as at the end of a desktop session, is no
+// loss to the game: Xlib's own handler would end it there, before it saved.
 int noteError(Display* display, XErrorEvent* error) {
     const bool isGone = error->error_code == BadWindow || error->error_code == BadDrawable;
-    if (isGone && error->resourceid == watchedWindow) {
-        lost = 1;
+    if (isGone) {
+        if (error->resourceid == watchedWindow) lost = 1;
         return 0;
     }
     return previousErrorHandler ? previousErrorHandler(display, error) : 0;
