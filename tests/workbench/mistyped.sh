@@ -72,7 +72,7 @@ asked=$(PATH="$work/apt:$PATH" scripts/install-packages.sh --window --tidy | gre
 for package in xdotool clang-tidy; do
     [[ " $asked " == *" $package "* ]] || { echo "--window --tidy did not install $package: $asked"; status=1; }
 done
-[[ " $asked " != *" twm "* ]] || { echo "--window --tidy installed a package of --bench: $asked"; status=1; }
+[[ " $asked " != *" bc "* ]] || { echo "--window --tidy installed a package of --bench: $asked"; status=1; }
 
 [ "$(treeState)" = "$before" ] || { echo "A mistyped command changed the tree:"; git status --short; status=1; }
 exit $status
