@@ -178,6 +178,12 @@ bool FileSystem::rename(const std::string& from, const std::string& to) const {
     return failed(("move " + from + " to").c_str(), to);
 }
 
+bool FileSystem::moveOver(const std::string& from, const std::string& to) const {
+    const PathKind there = kindAt(to);
+    if (there == PathKind::Other || (there == PathKind::File && isFolder(from))) removeAll(to);
+    return rename(from, to);
+}
+
 bool FileSystem::makeFolder(const std::string& path) const {
     if (isFolder(path)) return true;
     if (allows(FileStep::MakeFolder, path)) {

@@ -63,6 +63,10 @@ public:
     /// Moves a file or a folder within its file system, replacing a file at `to`; needs no space and no reading.
     /// The seam is asked with `to`, as a write asks with the file that it replaces. Logs a failure.
     bool rename(const std::string& from, const std::string& to) const;
+    /// Renames what stands at `from` to `to` in place of whatever stands there, also where a rename cannot: a folder
+    /// over a file, or anything over a folder, link or pipe, which goes first. A link is moved itself, never what it
+    /// points to. Logs a failure.
+    bool moveOver(const std::string& from, const std::string& to) const;
     /// Creates the folder and those above it; true when it exists afterwards.
     bool makeFolder(const std::string& path) const;
 

@@ -30,13 +30,10 @@ bool isOwnFile(const std::string& path) {
 }
 
 /// Renames what stands at the path to "<path>.damaged", as the save keeps what stands at its drafts: the newest
-/// replaces what an earlier start kept, also where a rename cannot, a folder over a file or anything over a folder.
+/// replaces what an earlier start kept.
 void keepAside(const std::string& path) {
-    const FileSystem& files = FileSystem::shared();
     const std::string kept = path + ".damaged";
-    const PathKind keptKind = files.kindAt(kept);
-    if (keptKind == PathKind::Other || (keptKind == PathKind::File && files.isFolder(path))) files.removeAll(kept);
-    if (files.rename(path, kept)) {
+    if (FileSystem::shared().moveOver(path, kept)) {
         engine::log("%s is not a file of this folder alone; it is kept as %s", path.c_str(), kept.c_str());
     }
 }

@@ -15,15 +15,9 @@ const char* suffixOf(KRCopyFate fate) {
     return fate == KRCopyFate::Kept ? ".kept" : ".damaged";
 }
 
-/// Needs neither space nor reading what it moves. A link is moved itself, never what it points to.
+/// Needs neither space nor reading what it moves. The newest replaces what an earlier start put in that name.
 bool moveAside(const std::string& path, const char* suffix) {
-    const FileSystem& files = FileSystem::shared();
-    const std::string aside = path + suffix;
-    // The newest replaces what an earlier start put in that name, also where a rename cannot: a folder over a file,
-    // or anything over a folder.
-    const PathKind asideKind = files.kindAt(aside);
-    if (asideKind == PathKind::Other || (asideKind == PathKind::File && files.isFolder(path))) files.removeAll(aside);
-    return files.rename(path, aside);
+    return FileSystem::shared().moveOver(path, path + suffix);
 }
 
 bool isWhole(const KRCopySeen& copy) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/files/FileSystem.h"
 #include "tests/support/DraftObstacles.h"
@@ -109,6 +110,37 @@ TEST(FileSystem, RenamesThroughTheSeamAndTellsWhatStandsAtAPath) {
     EXPECT_TRUE(files.rename(root + "f", root + "h"));
     EXPECT_TRUE(files.isFolder(root + "h/g"));
     EXPECT_FALSE(files.rename(root + "h", root + "kept"));
+}
+
+TEST(FileSystem, MovesOverWhateverStandsInTheWayAndNeverThroughALink) {
+    FileSystem& files = FileSystem::shared();
+    const std::string root = test::dataFolder();
+    const std::string from = root + "from", to = root + "to", outside = root + "outside";
+    const auto file = [&](const std::string& path) { ASSERT_TRUE(files.write(path, path)); };
+    const auto folder = [&](const std::string& path) { ASSERT_TRUE(files.makeFolder(path + "/inner")); };
+    const auto link = [&](const std::string& path) { std::filesystem::create_symlink(outside, path); };
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> atFrom, atTo;
+    } cases[] = {
+        {"a file over a file", file, file},     {"a file over a folder", file, folder},
+        {"a folder over a file", folder, file}, {"a folder over a folder", folder, folder},
+        {"a file over a link", file, link},     {"a link over a file", link, file},
+    };
+    for (const auto& [what, atFrom, atTo] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(root);
+        ASSERT_TRUE(files.makeFolder(root));
+        file(outside);
+        atFrom(from);
+        atTo(to);
+        const auto moved = std::filesystem::symlink_status(from).type();
+
+        EXPECT_TRUE(files.moveOver(from, to));
+        EXPECT_EQ(files.kindAt(from), PathKind::Nothing);
+        EXPECT_EQ(std::filesystem::symlink_status(to).type(), moved);
+        EXPECT_EQ(files.read(outside), outside);
+    }
 }
 
 TEST(FileSystem, TriesSearchPathsInOrderThenTheRoot) {
